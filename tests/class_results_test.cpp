@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "practice/practice_code.h"
@@ -46,6 +47,7 @@ TEST(ClassResults, ReadsANameAndACodeInTheFormsAClassPastesThem) {
       {"Ana, " + code, "Ana"},  // a name that reads like the code's letters
       {"  " + code + "  ", ""},
       {"12 " + grouped_with_blanks, "12"},
+      {grouped_with_blanks, ""},  // no name: the code's groups from the first word on
       {"ANA: " + std::string("9svzuc") + code.substr(6), "ANA"},
       {"Иван Иванов; " + code, "Иван Иванов"},
   };
@@ -114,6 +116,16 @@ TEST(ClassResults, NamesEveryLineItLeavesOutAndLosesNone) {
                 // A name of the code's letters, and a code that got furthest: mistyped.
                 "Ред 11 („ANA " + typo + "“): " + mistyped,
             }));
+}
+
+// A share is rounded to the nearest whole per cent, a half upwards.
+TEST(ClassResults, SharesAreRoundedToWholePercent) {
+  const std::vector<std::tuple<int, int, std::string>> cases = {
+      {2, 3, "67 %"},  {1, 3, "33 %"}, {1, 8, "13 %"},  {3, 8, "38 %"}, {1, 200, "1 %"},
+      {1, 201, "0 %"}, {0, 5, "0 %"},  {5, 5, "100 %"}, {0, 0, "–"},
+  };
+  for (const auto& [part, whole, text] : cases)
+    EXPECT_EQ(SharePercent(part, whole), text) << part << "/" << whole;
 }
 
 // Ten thousand lines of every kind: each is a row, a note, or blank.

@@ -183,3 +183,26 @@ if(NOT code EQUAL 0
 endif()
 expect_run(1 "" --results 0O1Il2)
 expect_run(64 "" --results)
+
+# A wrong call says how to call: the usage text on standard error.
+foreach(call "--results" "--result-code;YZSW4Y" "--check;YZSW4Y")
+  execute_process(COMMAND ${SOLVE} ${call} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 64 OR NOT out STREQUAL "" OR NOT err MATCHES "Употреба:\n  right-triangle-solve ДВОЙКА")
+    message(FATAL_ERROR "${call}: exit ${code}, printed\n${out}\nand on standard error\n${err}")
+  endif()
+endforeach()
+# An empty result after the last comma is no task's result.
+execute_process(COMMAND ${SOLVE} --result-code YZSW4Y alone,alone,alone,alone,alone,alone,
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 64 OR NOT out STREQUAL "" OR NOT err MATCHES "^„“ не е резултат на задача")
+  message(FATAL_ERROR "--result-code with a trailing comma: exit ${code}, printed\n${out}\nand\n${err}")
+endif()
+expect_run(0 "YZSW4Y-2222-2222-XG\n" --result-code YZSW4Y alone,alone,alone,alone,alone,alone)
+
+# Early rounding along the row's steps, every earlier step rounded: task 16
+# of W4FWFS gives a = 23, b = 8; hc = a·b/c is 7,556…, but with c rounded to
+# 24,4 first it is 7,54…, so 7,5 is early rounding, not a mistake.
+execute_process(COMMAND ${SOLVE} --check W4FWFS 16 - 7.5 - - RESULT_VARIABLE code OUTPUT_VARIABLE out)
+if(NOT code EQUAL 0 OR NOT out MATCHES "\nhc\tright\tearly-rounding\t")
+  message(FATAL_ERROR "--check W4FWFS 16 - 7.5 - -: exit ${code}, printed\n${out}")
+endif()

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "model/triangle_fault.h"
 #include "solution/exact_formula.h"
@@ -36,6 +39,58 @@ TEST(TriangleRowsTest, EveryStepReadsAsTheSchoolFormula) {
       const RowStep& step = RowOf(k).steps.at(n);
       EXPECT_EQ(FormulaText(step.quantity, step.formula), expected.at(static_cast<std::size_t>(k)).at(n))
           << kGivenPairs.at(static_cast<std::size_t>(k)).listText << " step " << n;
+    }
+  }
+}
+
+// Every step names the relation it solves: the relation ties the length
+// the step computes to the lengths its formula reads, and to no other, and
+// it holds on a known triangle. The relations are written out here again,
+// from the school books, so that a step that names a wrong one shows.
+TEST(TriangleRowsTest, EveryStepNamesTheRelationItSolves) {
+  using Q = Quantity;
+  using Lengths = std::array<double, kQuantityCount>;
+  struct Written {
+    std::vector<Q> lengths;
+    double (*excess)(const Lengths&);  // left side minus right side
+  };
+  const std::map<Relation, Written> relations = {
+      {Relation::Pythagoras,
+       {{Q::A, Q::B, Q::C}, [](const Lengths& l) { return l[2] * l[2] - l[0] * l[0] - l[1] * l[1]; }}},
+      {Relation::PythagorasOnLegA,
+       {{Q::A, Q::Hc, Q::A1}, [](const Lengths& l) { return l[0] * l[0] - l[3] * l[3] - l[4] * l[4]; }}},
+      {Relation::PythagorasOnLegB,
+       {{Q::B, Q::Hc, Q::B1}, [](const Lengths& l) { return l[1] * l[1] - l[3] * l[3] - l[5] * l[5]; }}},
+      {Relation::Area,
+       {{Q::A, Q::B, Q::C, Q::Hc}, [](const Lengths& l) { return l[0] * l[1] - l[2] * l[3]; }}},
+      {Relation::AltitudeSquare,
+       {{Q::Hc, Q::A1, Q::B1}, [](const Lengths& l) { return l[3] * l[3] - l[4] * l[5]; }}},
+      {Relation::LegASquare,
+       {{Q::A, Q::A1, Q::C}, [](const Lengths& l) { return l[0] * l[0] - l[4] * l[2]; }}},
+      {Relation::LegBSquare,
+       {{Q::B, Q::B1, Q::C}, [](const Lengths& l) { return l[1] * l[1] - l[5] * l[2]; }}},
+      {Relation::HypotenuseSum, {{Q::C, Q::A1, Q::B1}, [](const Lengths& l) { return l[2] - l[4] - l[5]; }}},
+      {Relation::QuadraticForA1,
+       {{Q::A, Q::A1, Q::B1}, [](const Lengths& l) { return l[0] * l[0] - l[4] * (l[4] + l[5]); }}},
+      {Relation::QuadraticForB1,
+       {{Q::B, Q::A1, Q::B1}, [](const Lengths& l) { return l[1] * l[1] - l[5] * (l[4] + l[5]); }}},
+      {Relation::QuadraticForB1FromC,
+       {{Q::Hc, Q::C, Q::B1}, [](const Lengths& l) { return l[3] * l[3] - (l[2] - l[5]) * l[5]; }}},
+  };
+  const Lengths triangles[] = {{3, 4, 5, 2.4, 1.8, 3.2}, {20, 15, 25, 12, 16, 9}};
+  for (int k = 0; k < kGivenPairCount; ++k) {
+    for (const RowStep& step : RowOf(k).steps) {
+      const std::string where = std::string(kGivenPairs.at(static_cast<std::size_t>(k)).listText) + " " +
+                                std::string(SymbolOf(step.quantity));
+      const Written& relation = relations.at(step.relation);
+      std::vector<Q> used = OperandsOf(step.formula);
+      used.push_back(step.quantity);
+      std::sort(used.begin(), used.end());
+      used.erase(std::unique(used.begin(), used.end()), used.end());
+      std::vector<Q> named = relation.lengths;
+      std::sort(named.begin(), named.end());
+      EXPECT_EQ(used, named) << where;
+      for (const Lengths& triangle : triangles) EXPECT_NEAR(relation.excess(triangle), 0, 1e-9) << where;
     }
   }
 }

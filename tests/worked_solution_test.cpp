@@ -592,6 +592,39 @@ TEST(SolutionBranches, SayWhatTheyMust) {
        {"Проверка"}},
       {0, "2,5", "4", BulgarianSettings(), {"Дадено: a = 2,5; b = 4\n", "c = √89/2 ≈ 4,7169906"}, {}},
       {0, "5", "5", PosixSettings(), {"c = 5√2 ≈ 7.0710678", "hc = 5√2/2 ≈ 3.5355339"}, {}},
+      // Each step names the relation it solves: a comes from a² = a1·c.
+      {6,
+       "4",
+       "2.4",
+       PosixSettings(),
+       {"4. a: Евклидова теорема за катета (a² = a1·c)\n"},
+       {"(b² = b1·c)\n   a ="}},
+      // A given b1 that its single precision moves is named under the givens.
+      {11,
+       "10",
+       "6.4",
+       PosixSettings(),
+       {"Дадено: c = 10; b1 = 6.4\nПрограмата пази b1 с по-малка точност (около 7 значещи цифри): вместо 6.4 "
+        "смята с 6.400000095.\nТърсим:"},
+       {}},
+      // A program value below the seventh decimal keeps its sign and its
+      // first digits, where the box would show nothing but zeros.
+      {11,
+       "0.3",
+       "0.29999999999",
+       PosixSettings(),
+       {"При точно пресмятане a1 ≈ 0.00000000001 и такъв триъгълник има.\nПрограмата получава a1 ≈ "
+        "−0.00000001192, защото пази b1"},
+       {}},
+      // Doubles that cancel to exactly 0 have lost every digit: 1 − 10⁻¹⁸
+      // is 1 in double precision, so c and a1 come out equal.
+      {2,
+       "1",
+       "0.000000001",
+       PosixSettings(),
+       {"При точно пресмятане b1 ≈ 1·10⁻¹⁸ и такъв триъгълник има.\nПрограмата получава b1 = 0, защото при "
+        "b1 = c − a1 изважда две почти равни числа, 1 и 1"},
+       {"закръглянията ѝ местят"}},
   };
   for (const Case& c : cases) {
     test::ExpectMentions(PlainSolution(SolveWithSteps(c.row, c.first, c.second, c.settings)), c.says,

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -247,6 +248,28 @@ class TriangleFormTest : public QObject {
     // Read whole: no balloon.
     TypeAndCalculate(0, "3", "4");
     QVERIFY(!QToolTip::isVisible());
+  }
+
+  // Each value read in part gets its line, and the balloon stands at the
+  // first box that a note is about.
+  void every_note_is_in_the_balloon_at_the_box_it_is_about() {
+    TypeAndCalculate(0, "4,8", "3,5");
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Прочетено е само 4 от „4,8“: тук десетичният знак е точка.\n"
+                                              "Прочетено е само 3 от „3,5“: тук десетичният знак е точка."));
+    TypeAndCalculate(9, "10", "4,8");  // c,hc: the note is about hc
+    QVERIFY(QToolTip::isVisible());
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+    }
+    QVERIFY(tip != nullptr);
+    const auto distance = [tip](QWidget* box) {
+      return (tip->pos() - box->mapToGlobal(QPoint(0, box->height()))).manhattanLength();
+    };
+    QVERIFY2(distance(ui_->Text2(3)) < distance(ui_->Text2(2)) &&
+                 distance(ui_->Text2(3)) < distance(ui_->Text2(0)),
+             qPrintable(QStringLiteral("the balloon stands at %1,%2").arg(tip->x()).arg(tip->y())));
   }
 
   void a_failing_computation_warns_and_keeps_every_text() {
