@@ -5,8 +5,9 @@
 #   2. each fuzz target for FUZZ_SECONDS (default 30) from its seed corpus;
 #   3. the monkey test with a seed of this commit's own;
 #   4. clang-tidy with zero findings and clang-format with no change;
-#   5. the mutation test: every planted fault of a fixed set caught, or listed as
-#      equivalent.
+#   5. mutants of the C++ and the page's scripts generated on the lines that
+#      changed since the last landing, a sample of them, at least 90 % caught;
+#   6. StrykerJS over the page's pure parts, at least 90 % caught.
 # Run tools/test.sh first: the lint step reads its compile database.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,3 +45,15 @@ echo "== Mutants: every planted fault caught by a test"
 # A fixed set of the mutants, spread over every part, keeps this step near
 # a quarter of an hour; `python3 tools/mutation-test.py` runs them all.
 python3 tools/mutation-test.py 0 3 7 10 14 16 18 22 25 30 33 38 43 45 47 49 51 57 61 64 65 70 73 76 80 85 96 101 113 121
+
+echo "== StrykerJS: the page's pure parts"
+# StrykerJS from the npm registry, test-only, installed again only when its
+# lock file changes; its sandbox holds the pure parts and their node tests.
+(
+  cd tests/web/mutation
+  if ! cmp -s package-lock.json node_modules/.installed-lock.json 2>/dev/null; then
+    npm ci --no-audit --no-fund --loglevel=error
+    cp package-lock.json node_modules/.installed-lock.json
+  fi
+)
+tests/web/mutation/node_modules/.bin/stryker run tests/web/mutation/stryker.config.json --reporters clear-text

@@ -256,10 +256,14 @@ describe('the classroom', () => {
     const {page, context, errors} = await open('');
     try {
       await page.click('#TeacherDetails summary');
+      // „цели“ ticked first: the set's decimal numbers take its place.
+      await page.check('#BuilderWhole');
       await page.fill('#OpenerCode', '9svzuc');
       await page.click('#OpenerOpen');
       assert.strictEqual(await page.textContent('#BuilderCode'), '9SVZUC');
       assert.strictEqual(await page.inputValue('#BuilderCount'), '3');
+      assert.deepStrictEqual([await page.isChecked('#BuilderWhole'), await page.isChecked('#BuilderDecimal')],
+        [false, true]);
       assert.deepStrictEqual(await page.$$eval('#BuilderPairs input:checked', (boxes) =>
         boxes.map((box) => box.parentElement.textContent.trim())), ['a,c', 'c,hc']);
       await page.fill('#OpenerCode', 'XYZ');

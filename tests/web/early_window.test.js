@@ -125,6 +125,8 @@ describe('the window before its module has arrived', () => {
       assert.deepStrictEqual(await texts(page), ['', '', '13', '', '', '']);
       assert.strictEqual((await state(page)).row, 'a,c');
       assert.strictEqual(await page.evaluate(() => document.getElementById('FailureMessage').open), false);
+      // A waiting „Изчисли“ would have said that box a is empty.
+      assert.strictEqual(await page.textContent('#ReadingNotice'), '');
       assert.deepStrictEqual(errors, []);
     } finally {
       await context.close();

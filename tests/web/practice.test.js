@@ -152,6 +152,19 @@ describe('the practice section', () => {
   });
   }
 
+  test('a „Провери“ with every box empty is no attempt: the task solved after it is solved alone', async () => {
+    await withWindow({locale: 'bg-BG', fragment: `#упражнение=${SET}`}, async (page) => {
+      await page.click('#PracticeCheck');
+      assert.deepStrictEqual(await marks(page), Array(4).fill('– няма отговор'));
+      await answer(page, ANSWERS[0]);
+      await page.click('#PracticeCheck');
+      assert.strictEqual(await text(page, '#PracticeResult'), 'Вярно: и четирите дължини.');
+      assert.strictEqual(await text(page, '#PracticeScore'), '1 от 3 задачи');
+      assert.strictEqual(await page.getAttribute('#PracticeTaskList li:nth-child(1) button', 'aria-label'),
+                         'Задача 1, решена');
+    });
+  });
+
   test('en-US: the decimal point; a comma is no number there', async () => {
     await withWindow({locale: 'en-US', fragment: `#practice=${SET}`}, async (page) => {
       assert.strictEqual(await text(page, '#PracticeStatement'), STATEMENTS[0].replace('43,2', '43.2'));

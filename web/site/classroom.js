@@ -8,7 +8,7 @@
 const Classroom = (function () {
   const NAME_KEY = 'right-triangle/result-name';
   const CLASS_PREFIX = 'right-triangle/class/';
-  const VARIANTS = 1024;
+  const {VARIANTS, builderProblem, otherVariant, builderStateOf} = ClassroomRules;
 
   function element(tag, className, text) {
     const made = document.createElement(tag);
@@ -86,8 +86,7 @@ const Classroom = (function () {
     const count = () => Number(ui.count.value);
     const update = () => {
       const n = count();
-      const problem = mask() === 0 ? 'Изберете поне една двойка дадени.'
-        : !Number.isInteger(n) || n < 1 || n > 16 ? 'Броят задачи е от 1 до 16.' : '';
+      const problem = builderProblem(mask(), n);
       ui.problem.textContent = problem;
       ui.problem.hidden = !problem;
       state.code = problem ? '' : tutor.practiceCodeFor(mask(), n, ui.whole.checked, ui.noTriangle.checked,
@@ -102,14 +101,15 @@ const Classroom = (function () {
     };
     // A set's own options, when the teacher opens it by its code.
     const take = (made) => {
+      const taken = builderStateOf(made, choices.length);
       choices.forEach((box, row) => {
-        box.checked = (made.options.pairMask & (1 << row)) !== 0;
+        box.checked = taken.pairs[row];
       });
-      ui.count.value = String(made.count);
-      ui.whole.checked = made.options.easy;
-      ui.decimal.checked = !made.options.easy;
-      ui.noTriangle.checked = made.options.noTriangleTasks;
-      state.variant = made.options.variant;
+      ui.count.value = taken.count;
+      ui.whole.checked = taken.whole;
+      ui.decimal.checked = taken.decimal;
+      ui.noTriangle.checked = taken.noTriangle;
+      state.variant = taken.variant;
       update();
     };
     choices.forEach((box) => box.addEventListener('change', update));
@@ -127,7 +127,7 @@ const Classroom = (function () {
       update();
     });
     ui.variant.addEventListener('click', () => {
-      state.variant = (state.variant + 1 + Math.floor(Math.random() * (VARIANTS - 1))) % VARIANTS;
+      state.variant = otherVariant(state.variant, Math.random());
       update();
     });
     ui.copy.addEventListener('click', () => copy(ui.link.value, ui.link, ui.copied));

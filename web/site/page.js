@@ -123,32 +123,6 @@
     }
   }
 
-  // Until the window's logic has arrived, the window does at once what the
-  // student sees it do: a chosen row ticks and opens its two boxes and
-  // empties all six (as SelectGivenPair does), „Изчисти“ empties them, and
-  // „Изчисли“ waits to run once the logic is there. The logic then starts
-  // from the row and the texts that the student left.
-  function waitingEvents(controls) {
-    const waiting = {calculate: false};
-    waiting.listChanged = () => {
-      const given = controls.pairs[controls.list1.selected] || [];
-      for (let i = 0; i < QUANTITIES; ++i) {
-        controls.check1[i].checked = given.includes(i);
-        controls.text2[i].value = '';
-        controls.text2[i].readOnly = !given.includes(i);
-      }
-      waiting.calculate = false;
-    };
-    waiting.buttonPressed = (index) => {
-      if (index === 0) waiting.calculate = true;
-      if (index === 1) {
-        for (const box of controls.text2) box.value = '';
-        waiting.calculate = false;
-      }
-    };
-    return waiting;
-  }
-
   // The window's events go to the logic as they are; what the boxes do not
   // say about the given values is said beside the window.
   function logicEvents(module, notice) {
@@ -371,8 +345,8 @@
       element.addEventListener('error', () => reject(new Error(`${source} did not load`)));
       document.head.append(element);
     });
-    return Promise.all(['qrcode.js', 'qr_picture.js', 'solution_view.js', 'practice.js', 'classroom.js', 'tutor.js']
-      .map(script))
+    return Promise.all(['qrcode.js', 'qr_picture.js', 'solution_view.js', 'practice_rules.js', 'practice.js',
+      'classroom_rules.js', 'classroom.js', 'tutor.js'].map(script))
       .then(() => createTutorModule())
       .then((tutor) => {
         tutor.setSettings(settings);

@@ -8,7 +8,6 @@ const Practice = (function () {
   const STORE_PREFIX = 'right-triangle/practice/';
   const LAST_SET = 'right-triangle/practice-last';
   const VARIANTS = 1024;
-  const SOUGHT = 4;
   const QUANTITIES = ['a', 'b', 'c', 'hc', 'a1', 'b1'];
   const NAMES = {a: 'катет', b: 'катет', c: 'хипотенуза', hc: 'височина', a1: 'проекция', b1: 'проекция'};
   const MARKS = {
@@ -42,39 +41,7 @@ const Practice = (function () {
     },
   };
 
-  function freshTask() {
-    return {answers: ['', '', '', ''], none: false, hints: 0, shown: false, solved: false, help: false,
-            missed: false, mistake: ''};
-  }
-
-  // The stored work of a set, taken only as far as it has the expected
-  // shape; anything else starts afresh.
-  // `count` tasks and as many retries: task count + k is task k's retry,
-  // which `order` holds once it has come back.
-  function progressOf(stored, count) {
-    const progress = {current: 0, order: Array.from({length: count}, (_, n) => n),
-                      tasks: Array.from({length: 2 * count}, freshTask)};
-    if (!stored || typeof stored !== 'object' || !Array.isArray(stored.tasks)) return progress;
-    const order = stored.order;
-    if (Array.isArray(order) && order.length <= 2 * count && new Set(order).size === order.length &&
-        order.every((n) => Number.isInteger(n) && n >= 0 && n < 2 * count) &&
-        progress.order.every((n) => order.includes(n))) {
-      progress.order = order.slice();
-    }
-    if (progress.order.includes(stored.current)) progress.current = stored.current;
-    progress.tasks.forEach((task, n) => {
-      const saved = stored.tasks[n];
-      if (!saved || typeof saved !== 'object') return;
-      if (Array.isArray(saved.answers) && saved.answers.length === SOUGHT &&
-          saved.answers.every((answer) => typeof answer === 'string')) {
-        task.answers = saved.answers.map((answer) => answer.slice(0, 200));
-      }
-      for (const flag of ['none', 'shown', 'solved', 'help', 'missed']) task[flag] = saved[flag] === true;
-      if (Number.isInteger(saved.hints) && saved.hints >= 0 && saved.hints < 100) task.hints = saved.hints;
-      if (typeof saved.mistake === 'string' && /^[a-z-]{1,40}$/.test(saved.mistake)) task.mistake = saved.mistake;
-    });
-    return progress;
-  }
+  const {progressOf, recordCheck, resultItems, comeBackPlace} = PracticeRules;
 
   // The code that the address names: #упражнение=CODE or #practice=CODE.
   // A code that does not decode is named as it stands after "=", not with
@@ -108,16 +75,6 @@ const Practice = (function () {
     if (className) made.className = className;
     if (text !== undefined) made.textContent = text;
     return made;
-  }
-
-  // The outcome of each of the set's tasks, as the result code holds it:
-  // not solved, solved with hints or the shown solution, solved after a
-  // wrong check, or alone; with the first mistake where the check named one.
-  function resultItems(progress, count) {
-    return progress.tasks.slice(0, count).map((task) => {
-      const outcome = !task.solved ? 'none' : task.help ? 'hints' : task.missed ? 'mistakes' : 'alone';
-      return outcome !== 'alone' && task.mistake ? `${outcome}:${task.mistake}` : outcome;
-    });
   }
 
   function start(module) {
@@ -365,18 +322,10 @@ const Practice = (function () {
           inputs[n].setAttribute('aria-invalid', 'true');
         }
       });
-      const typed = inputs.some((input) => input.value.trim() !== '') || ui.none.checked;
-      if (!checked.solved && !work.solved && typed) work.missed = true;
-      // The first mistake the check names, for the teacher's result code
-      // (early rounding is a fair method, not a mistake).
-      if (!work.solved && !work.mistake) {
-        work.mistake = checked.tags.find((tag) => tag !== '-' && tag !== 'early-rounding') || '';
-      }
       let summary = checked.summary;
-      if (checked.solved && !work.solved) {
-        work.solved = true;
-        work.help = work.hints > 0 || work.shown;
-        if (work.help || work.missed) summary += comeBack();
+      if (recordCheck(work, checked, inputs.map((input) => input.value), ui.none.checked) &&
+          (work.help || work.missed)) {
+        summary += comeBack();
       }
       if (checked.solved && work.help) summary += ' (с подсказка)';
       // A new node each time, so that the same words are announced again
@@ -393,11 +342,9 @@ const Practice = (function () {
     // of the same pair, two tasks later (or last, where fewer are left).
     function comeBack() {
       const id = progress.current;
-      const retry = id + set.count;
-      if (id >= set.count || progress.order.includes(retry)) return '';
-      const position = progress.order.indexOf(id);
-      const at = Math.min(position + 3, progress.order.length);
-      progress.order.splice(at, 0, retry);
+      const at = comeBackPlace(progress.order, id, set.count);
+      if (at < 0) return '';
+      progress.order.splice(at, 0, id + set.count);
       buildList();
       return ` Задача от същия вид ще дойде отново: задача ${at + 1}.`;
     }
