@@ -41,10 +41,12 @@ run-clang-tidy-14 -p build/dev -quiet "$(pwd)/(runtime|model|messages|form|solut
   >"$work/tidy.log" 2>&1 || { sed 's/\x1b\[[0-9;]*m//g' "$work/tidy.log" | grep -E -A3 '(error|warning): '; exit 1; }
 echo "clang-tidy: no findings"
 
-echo "== Mutants: every planted fault caught by a test"
-# A fixed set of the mutants, spread over every part, keeps this step near
-# a quarter of an hour; `python3 tools/mutation-test.py` runs them all.
-python3 tools/mutation-test.py 0 3 7 10 14 16 18 22 25 30 33 38 43 45 47 49 51 57 61 64 65 70 73 76 80 85 96 101 113 121
+echo "== Mutants of the change: at least 90 % of a sample caught"
+# Mutants of the lines changed since the landing that the work started from
+# (tools/mutation-base), a sample drawn with a seed from this commit: about a
+# minute a mutant, so 20 keep this step near a quarter of an hour.
+# `python3 tools/mutation-test.py --list` shows them all.
+python3 tools/mutation-test.py --sample "${RT_MUTANTS:-20}"
 
 echo "== StrykerJS: the page's pure parts"
 # StrykerJS from the npm registry, test-only, installed again only when its

@@ -264,6 +264,20 @@ describe('the classroom', () => {
       assert.strictEqual(await page.inputValue('#BuilderCount'), '3');
       assert.deepStrictEqual([await page.isChecked('#BuilderWhole'), await page.isChecked('#BuilderDecimal')],
         [false, true]);
+      // Every choice follows the set opened: whole numbers, then a set
+      // whose every task has a triangle.
+      const choices = async () => Promise.all(['#BuilderWhole', '#BuilderDecimal', '#BuilderNoTriangle']
+        .map((box) => page.isChecked(box)));
+      await page.fill('#OpenerCode', 'ZZZZZC');
+      await page.click('#OpenerOpen');
+      assert.strictEqual(await page.textContent('#BuilderCode'), 'ZZZZZC');
+      assert.deepStrictEqual(await choices(), [true, false, true]);
+      await page.fill('#OpenerCode', '9SVZUC3');
+      await page.click('#OpenerOpen');
+      assert.strictEqual(await page.textContent('#BuilderCode'), '9SVZUC3');
+      assert.deepStrictEqual(await choices(), [false, true, false]);
+      await page.fill('#OpenerCode', '9svzuc');
+      await page.click('#OpenerOpen');
       assert.deepStrictEqual(await page.$$eval('#BuilderPairs input:checked', (boxes) =>
         boxes.map((box) => box.parentElement.textContent.trim())), ['a,c', 'c,hc']);
       await page.fill('#OpenerCode', 'XYZ');
