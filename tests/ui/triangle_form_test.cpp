@@ -259,17 +259,18 @@ class TriangleFormTest : public QObject {
                                               "Прочетено е само 3 от „3,5“: тук десетичният знак е точка."));
     TypeAndCalculate(9, "10", "4,8");  // c,hc: the note is about hc
     QVERIFY(QToolTip::isVisible());
-    QWidget* tip = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+    QList<QPoint> tips;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->inherits("QTipLabel") && widget->isVisible()) tips << widget->pos();
     }
-    QVERIFY(tip != nullptr);
-    const auto distance = [tip](QWidget* box) {
-      return (tip->pos() - box->mapToGlobal(QPoint(0, box->height()))).manhattanLength();
+    QCOMPARE(tips.size(), 1);
+    const QPoint tip = tips.front();
+    const auto distance = [tip](const QWidget* box) {
+      return (tip - box->mapToGlobal(QPoint(0, box->height()))).manhattanLength();
     };
     QVERIFY2(distance(ui_->Text2(3)) < distance(ui_->Text2(2)) &&
                  distance(ui_->Text2(3)) < distance(ui_->Text2(0)),
-             qPrintable(QStringLiteral("the balloon stands at %1,%2").arg(tip->x()).arg(tip->y())));
+             qPrintable(QStringLiteral("the balloon stands at %1,%2").arg(tip.x()).arg(tip.y())));
   }
 
   void a_failing_computation_warns_and_keeps_every_text() {
