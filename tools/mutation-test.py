@@ -254,8 +254,9 @@ def main():
 
     base = args.base or BASE_FILE.read_text().strip()
     if run(["git", "cat-file", "-e", base + "^{commit}"], SOURCE):
-        base = "HEAD~20"
-        print("the base commit is not in this history; comparing with HEAD~20")
+        # A shallow clone: as far back as it reaches, at most twenty commits.
+        base = git("rev-list", "--max-count=21", "HEAD").split()[-1]
+        print("the base commit is not in this history; comparing with %s" % base[:12])
     equivalents = load_equivalents()
     mutants = []
     for path, numbers in sorted(changed_lines(base).items()):
