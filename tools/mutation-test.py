@@ -210,14 +210,13 @@ class Tree:
             (self.root / "tests" / "web" / "node_modules").symlink_to(modules)
         self.env = dict(os.environ, NODE_PATH="/usr/share/nodejs:" + os.environ.get("NODE_PATH", ""),
                         QT_QPA_PLATFORM="offscreen")
-        self.built = set()
+
+    def prepare(self, preset):
+        """Configures and builds the unmutated tree."""
+        if run(["cmake", "--preset", preset], self.root, self.env) or not self.build(preset):
+            sys.exit("the unmutated tree does not build (preset %s)" % preset)
 
     def build(self, preset):
-        if preset not in self.built:
-            if run(["cmake", "--preset", preset], self.root, self.env) or \
-                    run(["cmake", "--build", "--preset", preset], self.root, self.env):
-                sys.exit("the unmutated tree does not build (preset %s)" % preset)
-            self.built.add(preset)
         return run(["cmake", "--build", "--preset", preset], self.root, self.env) == 0
 
     def caught_cpp(self):
@@ -229,9 +228,9 @@ class Tree:
         return run(["node", "--test", *tests], self.root / "tests" / "web", self.env) != 0
 
     def check_unmutated(self, presets, scripts):
-        self.build("dev")
+        self.prepare("dev")  # the page tests compare with the desktop's tool
         if "web" in presets:
-            self.build("web")
+            self.prepare("web")
         if "dev" in presets and self.caught_cpp():
             sys.exit("the unmutated tree fails its tests")
         for name in scripts:
