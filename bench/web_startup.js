@@ -129,7 +129,7 @@ async function measure(browser, site, name, runs) {
   console.log(gzip ? 'served gzip-compressed' : 'served uncompressed');
   // The bare page is served from the site's folder, so that it shares the
   // picture, with the style sheet that the page has inline.
-  const extras = {'bench-bare.html': BARE, 'bench-page.css': path.join(__dirname, '../web/site/page.css')};
+  const extras = {'bench-bare.html': BARE, 'bench-page.css': path.join(path.dirname(BARE), 'page.css')};
   try {
     for (const [name, source] of Object.entries(extras)) fs.copyFileSync(source, path.join(SITE, name));
     if ((laptopRuns ?? 15) > 0) await measure(browser, site, 'laptop', laptopRuns ?? 15);

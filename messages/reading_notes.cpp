@@ -31,13 +31,14 @@ std::string ReadValue(double value, const RegionalSettings& settings) {
   return text;
 }
 
-std::string SignName(const std::string& sign) {
+}  // namespace
+
+std::string DecimalSignName(const std::string& sign) {
   if (sign == ".") return "точка";
   if (sign == ",") return "запетая";
   return "„" + sign + "“";
 }
 
-// Whether a blank stands between two digits that the reading joined.
 bool JoinsDigits(std::string_view text) {
   for (std::size_t i = 1; i + 1 < text.size(); ++i) {
     if (!IsBlank(text[i]) || !IsDigit(text[i - 1])) continue;
@@ -47,8 +48,6 @@ bool JoinsDigits(std::string_view text) {
   }
   return false;
 }
-
-}  // namespace
 
 std::string ReadingNote(Quantity q, std::string_view text, const RegionalSettings& settings) {
   const std::string symbol(SymbolOf(q));
@@ -70,7 +69,7 @@ std::string ReadingNote(Quantity q, std::string_view text, const RegionalSetting
     const char stop = typed[extent.end];
     const bool other_sign = (stop == ',' || stop == '.') &&
                             std::string(1, stop) != settings.decimalSeparator && extent.fractionDigits == 0;
-    if (other_sign) note += ": тук десетичният знак е " + SignName(settings.decimalSeparator);
+    if (other_sign) note += ": тук десетичният знак е " + DecimalSignName(settings.decimalSeparator);
     return note + ".";
   }
   if (JoinsDigits(typed)) {

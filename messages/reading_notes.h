@@ -16,4 +16,11 @@ namespace rt {
 // What the window computes does not change: this only says it.
 std::string ReadingNote(Quantity q, std::string_view text, const RegionalSettings& settings);
 
+// The decimal sign in words: "точка", "запетая", or the sign quoted.
+std::string DecimalSignName(const std::string& sign);
+
+// Whether a blank stands between two digits („4 47“): the window's reading
+// joins them, and an answer's reading asks for the number again.
+bool JoinsDigits(std::string_view text);
+
 }  // namespace rt

@@ -24,4 +24,16 @@ inline constexpr std::array<std::string_view, kQuantityCount> kQuantitySymbols =
 constexpr int IndexOf(Quantity q) { return static_cast<int>(q); }
 constexpr std::string_view SymbolOf(Quantity q) { return kQuantitySymbols[static_cast<std::size_t>(q)]; }
 
+// The length that takes q's place when the legs are exchanged: the same
+// triangle, mirrored (a and b, a1 and b1 change places; c and hc stay).
+constexpr Quantity MirrorOf(Quantity q) {
+  switch (q) {
+    case Quantity::A: return Quantity::B;
+    case Quantity::B: return Quantity::A;
+    case Quantity::A1: return Quantity::B1;
+    case Quantity::B1: return Quantity::A1;
+    default: return q;
+  }
+}
+
 }  // namespace rt

@@ -30,6 +30,7 @@ struct AnswerVerdict {
   AnswerMark mark = AnswerMark::Empty;
   MistakeTag tag = MistakeTag::None;
   std::string note;
+  std::string read;  // what was read, where a slip of writing was forgiven
 };
 
 // What one answer box is checked against: the task's triangle, exactly,
@@ -38,8 +39,9 @@ struct AnswerTarget {
   int listIndex = 0;
   Quantity sought = Quantity::A;
   TriangleLengths lengths;
-  SurdValue surd;    // the sought length exactly, where a surd holds it
-  std::string form;  // its school form, for an answer that is right but not simplified
+  SurdValue surd;         // the sought length exactly, where a surd holds it
+  std::string form;       // its school form, for an answer that is right but not simplified
+  bool mirrored = false;  // the lengths with the legs exchanged, against the row's labelling
 };
 
 // The mark of a typed answer against one length alone. A decimal with k
@@ -57,8 +59,12 @@ AnswerVerdict CheckAnswer(std::string_view typed, const AnswerTarget& target,
 
 // The mark in words, as a box shows it: "вярно", "не е число".
 std::string_view AnswerMarkText(AnswerMark mark);
-// The mark with its note: "вярно; опростено: 5√2", "грешно. Изглежда сте …".
+// The mark with its note: "вярно; опростено: 5√2", "грешно. Изглежда сте …",
+// "вярно (прочетено 4,47; без мерни единици)".
 std::string AnswerVerdictText(const AnswerVerdict& verdict);
+// The same without the mark: what the tool prints beside it; empty where
+// there is nothing to say.
+std::string AnswerVerdictNote(const AnswerVerdict& verdict);
 
 // The rule that CheckAnswer follows, in one sentence for the student.
 std::string AnswerRule(const RegionalSettings& settings);
@@ -71,6 +77,11 @@ struct TaskCheck {
   std::array<AnswerMark, kSoughtCount> marks{};
   std::array<AnswerVerdict, kSoughtCount> verdicts{};
   bool solved = false;  // every box right, or no triangle rightly chosen
+  // Whether the check shows a mistake in the mathematics: a wrong length,
+  // a negative one, lengths for a triangle that cannot be, or no triangle
+  // where there is one. Empty boxes, and what is not read as a number, are
+  // no mistake: they are said, and count nothing against the student.
+  bool mistaken = false;
   std::string summary;  // one sentence for the student, announced once
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "messages/quoted_text.h"
@@ -12,6 +13,12 @@ namespace rt {
 namespace {
 
 constexpr std::size_t kQuotedLength = 40;  // characters of a line named in a note
+// A name's characters in the table, as many as the student's box takes: a
+// pasted page of text is no name, and must not stretch the table.
+constexpr std::size_t kNameLength = 60;
+// The lines read of a paste: a school's classes many times over, and a
+// bound on what a paste by mistake (a whole document) can cost.
+constexpr int kMostLines = 20000;  // as the note on the rest writes it: "20 000"
 constexpr std::size_t kCommonest = 3;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
@@ -48,6 +55,7 @@ bool CodeLike(std::string_view word) { return ReadResultCode(word).problem != Re
 int Progress(const ResultCodeReading& reading) {
   switch (reading.problem) {
     case ResultCodeProblem::None: return 6;
+    case ResultCodeProblem::Newer:
     case ResultCodeProblem::Content: return 5;
     case ResultCodeProblem::Mistyped: return 4;
     case ResultCodeProblem::Length: return 3;
@@ -68,7 +76,7 @@ struct LineReading {
 // code (one pasted in groups with blanks between them too), the one that
 // reads, or else the one that got furthest, for its problem. A last word
 // with a digit or a dash is taken for a code, for its wrong character.
-LineReading ReadLine(std::string_view line) {
+LineReading ReadCodeAtEnd(std::string_view line) {
   const std::vector<std::string_view> words = WordsOf(line);
   std::size_t first = words.size();
   while (first > 0 && CodeLike(words[first - 1])) --first;
@@ -99,13 +107,67 @@ LineReading ReadLine(std::string_view line) {
     reading.hasCode = false;
   }
   if (!reading.hasCode) reading.name = std::string(Trimmed(line));
-  // A name ends where the code begins: "Иван, 9SVZUC-…" or "Иван: …".
-  while (!reading.name.empty() &&
-         (reading.name.back() == ',' || reading.name.back() == ';' || reading.name.back() == ':')) {
-    reading.name.pop_back();
-  }
-  reading.name = std::string(Trimmed(reading.name));
   return reading;
+}
+
+bool IsPunctuation(char c) { return c == ',' || c == ';' || c == ':' || c == '.' || c == '!'; }
+
+// A code that begins the line and reads, with the name after it
+// ("9SVZUC-2BYE-YG Иван"); nullopt where none does.
+std::optional<LineReading> ReadCodeAtStart(std::string_view line) {
+  std::vector<std::string_view> words = WordsOf(line);
+  std::size_t last = 0;
+  while (last < words.size()) {
+    // "9SVZUC-2BYE-YG, Иван": the comma ends the code.
+    std::string_view& word = words[last];
+    const std::size_t length = word.size();
+    while (!word.empty() && IsPunctuation(word.back())) word.remove_suffix(1);
+    if (!CodeLike(word)) break;
+    ++last;
+    if (word.size() != length) break;
+  }
+  for (; last > 0; --last) {
+    const std::string_view word = words[last - 1];
+    const std::size_t end = static_cast<std::size_t>(word.data() - line.data()) + word.size();
+    ResultCodeReading code = ReadResultCode(line.substr(0, end));
+    if (!code.result) continue;
+    // "9SVZUC-2BYE-YG – Иван": what stands between the code and the name.
+    std::string_view name = Trimmed(line.substr(end));
+    while (!name.empty() && (IsPunctuation(name.front()) || name.front() == '-'))
+      name = Trimmed(name.substr(1));
+    for (const std::string_view dash : {"–", "—"}) {
+      if (name.substr(0, dash.size()) == dash) name = Trimmed(name.substr(dash.size()));
+    }
+    return LineReading{std::string(name), std::move(code), true};
+  }
+  return std::nullopt;
+}
+
+// The name and the code of a line, either first; a full stop or a comma
+// after the code is no part of it.
+LineReading ReadLine(std::string_view line) {
+  while (!line.empty() && IsPunctuation(line.back())) line = Trimmed(line.substr(0, line.size() - 1));
+  LineReading reading = ReadCodeAtEnd(line);
+  if (!reading.code.result) {
+    if (auto first = ReadCodeAtStart(line)) reading = std::move(*first);
+  }
+  // A name ends where the code begins: "Иван, 9SVZUC-…" or "Иван: …".
+  std::string_view name = Trimmed(reading.name);
+  while (!name.empty() && (name.back() == ',' || name.back() == ';' || name.back() == ':')) {
+    name = Trimmed(name.substr(0, name.size() - 1));
+  }
+  reading.name = ShortenedText(name, kNameLength);
+  return reading;
+}
+
+// The line of `pasted` that starts at `at`, blanks trimmed; `at` moves on
+// past its line end (beyond the text after the last line).
+std::string_view NextLine(std::string_view pasted, std::size_t& at) {
+  std::size_t end = pasted.find('\n', at);
+  if (end == std::string_view::npos) end = pasted.size();
+  const std::string_view line = Trimmed(pasted.substr(at, end - at));
+  at = end + 1;
+  return line;
 }
 
 // A name for telling names apart: Latin and Cyrillic letters in lower case
@@ -143,7 +205,7 @@ std::string SharePercent(int part, int whole) {
 
 std::string TaskResultWords(const TaskResult& result) {
   switch (result.outcome) {
-    case TaskOutcome::Alone: return "сам";
+    case TaskOutcome::Alone: return "без помощ";
     case TaskOutcome::Mistakes:
       return result.firstMistake == MistakeTag::None
                  ? "след грешка"
@@ -156,9 +218,18 @@ std::string TaskResultWords(const TaskResult& result) {
 
 namespace {
 
+// A cell that a spreadsheet would read as a formula (a name such as
+// "=HYPERLINK(…)" typed by a student) starts with an apostrophe, which the
+// spreadsheet shows as text and does not display.
+std::string AsText(std::string_view text) {
+  const bool formula =
+      !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+  return (formula ? "'" : "") + std::string(text);
+}
+
 std::string CsvCell(std::string_view text) {
   std::string cell = "\"";
-  for (const char c : text) {
+  for (const char c : AsText(text)) {
     if (c == '"') cell += '"';
     cell += c;
   }
@@ -173,30 +244,34 @@ std::string OneLine(std::string_view text) {
 }
 
 // The row of each of a set's tasks. Making the tasks takes exact arithmetic,
-// and a teacher's box asks again at every change: the last set's rows are
-// kept.
-const std::vector<int>& RowsOf(const PracticeSet& set) {
-  static std::string code;
-  static std::vector<int> rows;
-  if (PracticeCodeOf(set) != code) {
-    rows.clear();
-    for (const PracticeTask& task : TasksOf(set)) rows.push_back(task.listIndex);
-    code = PracticeCodeOf(set);
-  }
+// and a teacher's box asks again at every change: the last sets' rows are
+// kept (a set and its variant B, a few more), and handed out as copies,
+// since a later call may clear them.
+std::vector<int> RowsOf(const PracticeSet& set) {
+  static std::map<std::string, std::vector<int>> kept;
+  const std::string code = PracticeCodeOf(set);
+  if (const auto found = kept.find(code); found != kept.end()) return found->second;
+  if (kept.size() >= 8) kept.clear();
+  std::vector<int>& rows = kept[code];
+  for (const PracticeTask& task : TasksOf(set)) rows.push_back(task.listIndex);
   return rows;
 }
 
 void Summarise(ClassResults& results) {
   const int count = results.set.options.count;
   results.tasks.assign(static_cast<std::size_t>(count), {});
-  const std::vector<int>& rows = RowsOf(results.set);
+  const std::vector<int> rowsA = RowsOf(results.set);
+  const std::vector<int> rowsB = RowsOf(WorksheetPartnerOf(results.set));
   std::map<int, PairSummary> pairs;
-  for (const int row : rows) pairs[row].listIndex = row;
+  for (const int row : rowsA) pairs[row].listIndex = row;
+  if (results.bothVariants) {
+    for (const int row : rowsB) pairs[row].listIndex = row;
+  }
   for (int n = 0; n < count; ++n) {
     TaskSummary& summary = results.tasks[static_cast<std::size_t>(n)];
-    PairSummary& pair = pairs[rows[static_cast<std::size_t>(n)]];
     std::map<MistakeTag, int> mistakes;
     for (const StudentResult& student : results.students) {
+      PairSummary& pair = pairs[(student.variantB ? rowsB : rowsA)[static_cast<std::size_t>(n)]];
       const TaskResult& result = student.tasks[static_cast<std::size_t>(n)];
       switch (result.outcome) {
         case TaskOutcome::Alone: ++summary.alone, ++pair.alone; break;
@@ -223,14 +298,19 @@ ClassResults ReadClassResults(const PracticeSet& set, std::string_view pasted) {
   ClassResults results;
   results.set = set;
   const std::string setCode = PracticeCodeOf(set);
+  const std::string partnerCode = PracticeCodeOf(WorksheetPartnerOf(set));
   std::map<std::string, int> names;  // a name folded, and where it came first
   int number = 0;
   for (std::size_t at = 0; at <= pasted.size();) {
-    std::size_t end = pasted.find('\n', at);
-    if (end == std::string_view::npos) end = pasted.size();
-    const std::string_view line = Trimmed(pasted.substr(at, end - at));
-    at = end + 1;
-    ++number;
+    const std::string_view line = NextLine(pasted, at);
+    if (++number > kMostLines) {
+      const std::string_view rest = pasted.substr(std::min(at, pasted.size()));
+      const auto left =
+          1 + std::count(rest.begin(), rest.end(), '\n') + (rest.empty() || rest.back() == '\n' ? 0 : 1);
+      results.notes.push_back({number, "Прочетени са първите 20 000 реда; останалите " +
+                                           std::to_string(left) + " не са: таблицата е за клас."});
+      break;
+    }
     if (line.empty()) continue;
     const LineReading reading = ReadLine(line);
     if (!reading.hasCode) {
@@ -244,11 +324,11 @@ ClassResults ReadClassResults(const PracticeSet& set, std::string_view pasted) {
       continue;
     }
     const std::string code = PracticeCodeOf(reading.code.result->set);
-    if (code != setCode) {
+    if (code != setCode && code != partnerCode) {
       std::string note =
           "Ред " + std::to_string(number) + " (" + Quoted(line) + ") е резултат от друг набор, ";
-      note.append(code).append(", не от ").append(setCode).append(".");
-      results.notes.push_back({number, std::move(note)});
+      note.append(code).append(", не от ").append(setCode).append(" или варианта му B, ").append(partnerCode);
+      results.notes.push_back({number, note.append(".")});
       continue;
     }
     if (!reading.name.empty()) {
@@ -261,18 +341,37 @@ ClassResults ReadClassResults(const PracticeSet& set, std::string_view pasted) {
                                  true});
       }
     }
-    results.students.push_back({number, reading.name, reading.code.result->tasks});
+    results.students.push_back({number, reading.name, reading.code.result->tasks, code == partnerCode});
+    results.bothVariants = results.bothVariants || code == partnerCode;
   }
   Summarise(results);
   return results;
 }
 
+std::optional<PracticeSet> ClassSetOf(std::string_view pasted, const std::optional<PracticeSet>& preferred) {
+  std::optional<PracticeSet> first;
+  const std::string preferredCode = preferred ? PracticeCodeOf(*preferred) : std::string();
+  const std::string partnerCode = preferred ? PracticeCodeOf(WorksheetPartnerOf(*preferred)) : std::string();
+  int number = 0;
+  for (std::size_t at = 0; at <= pasted.size() && ++number <= kMostLines;) {
+    const std::string_view line = NextLine(pasted, at);
+    if (line.empty()) continue;
+    const LineReading reading = ReadLine(line);
+    if (!reading.code.result) continue;
+    const std::string code = PracticeCodeOf(reading.code.result->set);
+    if (code == preferredCode || code == partnerCode) return preferred;
+    if (!first) first = reading.code.result->set;
+  }
+  return first ? first : preferred;
+}
+
 std::string ClassResultsTable(const ClassResults& results) {
-  std::string table = "име";
+  std::string table = results.bothVariants ? "име\tвариант" : "име";
   for (int n = 1; n <= results.set.options.count; ++n) table += "\t" + std::to_string(n);
   table += "\n";
   for (const StudentResult& student : results.students) {
-    table += OneLine(student.name);
+    table += AsText(OneLine(student.name));
+    if (results.bothVariants) table += student.variantB ? "\tB" : "\tA";
     for (const TaskResult& task : student.tasks) table += "\t" + TaskResultItem(task);
     table += "\n";
   }
@@ -281,14 +380,17 @@ std::string ClassResultsTable(const ClassResults& results) {
 
 std::string ClassResultsCsv(const ClassResults& results) {
   std::string csv = "\xEF\xBB\xBF" + CsvCell("Име");
+  if (results.bothVariants) csv += "," + CsvCell("Вариант");
   for (int n = 1; n <= results.set.options.count; ++n) csv += "," + CsvCell("Задача " + std::to_string(n));
   csv += "\r\n";
   for (const StudentResult& student : results.students) {
     csv += CsvCell(student.name);
+    if (results.bothVariants) csv += "," + CsvCell(student.variantB ? "B" : "A");
     for (const TaskResult& task : student.tasks) csv += "," + CsvCell(TaskResultWords(task));
     csv += "\r\n";
   }
-  csv += CsvCell("Решили сами");
+  csv += CsvCell("Решили без помощ");
+  if (results.bothVariants) csv += ",";
   const int students = static_cast<int>(results.students.size());
   for (const TaskSummary& task : results.tasks) csv += "," + CsvCell(SharePercent(task.alone, students));
   csv += "\r\n";

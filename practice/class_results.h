@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@ struct StudentResult {
   int line = 0;  // from 1, in the pasted text
   std::string name;
   std::vector<TaskResult> tasks;
+  bool variantB = false;  // the set's worksheet partner (WorksheetPartnerOf), not the set
 };
 
 // A line that gave no row, or a row worth a word: its number and what the
@@ -44,21 +46,31 @@ struct PairSummary {
 
 struct ClassResults {
   PracticeSet set;
+  bool bothVariants = false;            // some students did variant B
   std::vector<StudentResult> students;  // in the pasted order
   std::vector<LineNote> notes;          // in the pasted order
   std::vector<TaskSummary> tasks;       // the set's count of them
   std::vector<PairSummary> pairs;       // the rows that the set's tasks use, in the list's order
 };
 
-// The class's results for `set` from pasted lines, one a student: a name
-// (or nothing) and a result code ("Иван 9SVZUC-K3M7-…"). A blank line is
-// passed over; a line with no code, a mistyped code or a code of another set
-// is named in a note and left out; a name met before is kept, with a note.
+// The class's results for `set` (variant A of a worksheet) and its variant
+// B from pasted lines, one a student: a name (or nothing) and a result code
+// ("Иван 9SVZUC-K3M7-…", or the code first). A blank line is passed over; a
+// line with no code, a mistyped code or a code of another set is named in a
+// note and left out; a name met before is kept, with a note. The task
+// summaries take task n of either variant together; the pairs, each
+// student's own.
 ClassResults ReadClassResults(const PracticeSet& set, std::string_view pasted);
+
+// The set that pasted lines are about: `preferred` (the teacher's set) when
+// any line is of it or of its variant B, else the set of the first line
+// whose code reads; nullopt when none does.
+std::optional<PracticeSet> ClassSetOf(std::string_view pasted, const std::optional<PracticeSet>& preferred);
 
 // The table as tab-separated text: a heading row ("име", then the tasks'
 // numbers), then a row a student, each task as TaskResultItem writes it,
-// each line ending in a line end. Tabs and
+// each line ending in a line end; with a column of the variant (A or B)
+// after the name where some did variant B. Tabs and
 // line ends in a name become blanks.
 std::string ClassResultsTable(const ClassResults& results);
 
@@ -67,7 +79,7 @@ std::string ClassResultsTable(const ClassResults& results);
 // words (TaskResultWords), then the share of each task solved alone.
 std::string ClassResultsCsv(const ClassResults& results);
 
-// A task's result in a teacher's words: „сам“, „след грешка: проекцията на
+// A task's result in a teacher's words: „без помощ“, „след грешка: проекцията на
 // другия катет“, „с подсказка“, „нерешена“.
 std::string TaskResultWords(const TaskResult& result);
 

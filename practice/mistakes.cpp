@@ -35,21 +35,21 @@ struct Mistake {
 // clang-format off
 constexpr std::array kMistakes = {
   Mistake{T::OtherRoot, Q::A1, (-b1 - Sqrt(b1 * b1 + 4 * a * a)) / 2,
-          "Това е отрицателният корен на квадратното уравнение; дължината a₁ е положителният корен.", kAB1},
+          "Това е отрицателният корен на квадратното уравнение; дължината a1 е положителният корен.", kAB1},
   Mistake{T::OtherRoot, Q::B1, (-a1 - Sqrt(a1 * a1 + 4 * b * b)) / 2,
-          "Това е отрицателният корен на квадратното уравнение; дължината b₁ е положителният корен.", kBA1},
+          "Това е отрицателният корен на квадратното уравнение; дължината b1 е положителният корен.", kBA1},
   Mistake{T::OtherRoot, Q::A1, b1,
-          "Това е другият корен на квадратното уравнение: b₁ е по-големият корен, a₁ — по-малкият.", kCHc},
+          "Това е другият корен на квадратното уравнение: b1 е по-големият корен, a1 — по-малкият.", kCHc},
   Mistake{T::OtherRoot, Q::B1, a1,
-          "Това е другият корен на квадратното уравнение: b₁ е по-големият корен, a₁ — по-малкият.", kCHc},
+          "Това е другият корен на квадратното уравнение: b1 е по-големият корен, a1 — по-малкият.", kCHc},
   Mistake{T::SwappedProjection, Q::A, Sqrt(c * b1),
-          "Изглежда сте използвали a² = c·b₁. За катета a трябва проекцията му a₁: a² = c·a₁."},
+          "Изглежда сте използвали a² = c·b1. За катета a трябва проекцията му a1: a² = c·a1."},
   Mistake{T::SwappedProjection, Q::B, Sqrt(c * a1),
-          "Изглежда сте използвали b² = c·a₁. За катета b трябва проекцията му b₁: b² = c·b₁."},
+          "Изглежда сте използвали b² = c·a1. За катета b трябва проекцията му b1: b² = c·b1."},
   Mistake{T::SwappedProjection, Q::A1, b * b / c,
-          "Изглежда сте използвали a₁ = b²/c. Проекцията a₁ е на катета a: a₁ = a²/c."},
+          "Изглежда сте използвали a1 = b²/c. Проекцията a1 е на катета a: a1 = a²/c."},
   Mistake{T::SwappedProjection, Q::B1, a * a / c,
-          "Изглежда сте използвали b₁ = a²/c. Проекцията b₁ е на катета b: b₁ = b²/c."},
+          "Изглежда сте използвали b1 = a²/c. Проекцията b1 е на катета b: b1 = b²/c."},
   Mistake{T::HypotenuseAsLeg, Q::C, Sqrt(a * a - b * b),
           "Изглежда сте използвали c² = a² − b². Хипотенузата е най-дългата страна: c² = a² + b²."},
   Mistake{T::HypotenuseAsLeg, Q::C, Sqrt(b * b - a * a),
@@ -59,33 +59,33 @@ constexpr std::array kMistakes = {
   Mistake{T::HypotenuseAsLeg, Q::B, Sqrt(a * a + c * c),
           "Изглежда сте използвали b² = a² + c². Катетът е по-къс от хипотенузата: b² = c² − a²."},
   Mistake{T::HypotenuseAsLeg, Q::Hc, Sqrt(a * a + a1 * a1),
-          "Изглежда сте използвали hc² = a² + a₁². В триъгълника с височината хипотенуза е a: hc² = a² − a₁²."},
+          "Изглежда сте използвали hc² = a² + a1². В триъгълника с височината хипотенуза е a: hc² = a² − a1²."},
   Mistake{T::HypotenuseAsLeg, Q::Hc, Sqrt(b * b + b1 * b1),
-          "Изглежда сте използвали hc² = b² + b₁². В триъгълника с височината хипотенуза е b: hc² = b² − b₁²."},
+          "Изглежда сте използвали hc² = b² + b1². В триъгълника с височината хипотенуза е b: hc² = b² − b1²."},
   Mistake{T::HypotenuseAsLeg, Q::A1, Sqrt(a * a + hc * hc),
-          "Изглежда сте използвали a₁² = a² + hc². В триъгълника с височината хипотенуза е a: a₁² = a² − hc²."},
+          "Изглежда сте използвали a1² = a² + hc². В триъгълника с височината хипотенуза е a: a1² = a² − hc²."},
   Mistake{T::HypotenuseAsLeg, Q::B1, Sqrt(b * b + hc * hc),
-          "Изглежда сте използвали b₁² = b² + hc². В триъгълника с височината хипотенуза е b: b₁² = b² − hc²."},
+          "Изглежда сте използвали b1² = b² + hc². В триъгълника с височината хипотенуза е b: b1² = b² − hc²."},
   Mistake{T::AltitudeWithoutC, Q::Hc, a * b,
           "Изглежда сте използвали hc = a·b. Произведението на катетите се дели на хипотенузата: hc = a·b/c."},
   Mistake{T::SumForRoot, Q::C, a + b,
           "Изглежда сте събрали a + b. Питагоровата теорема събира квадратите: c² = a² + b²."},
   Mistake{T::SumForRoot, Q::A, hc + a1,
-          "Изглежда сте събрали hc + a₁. Питагоровата теорема събира квадратите: a² = hc² + a₁²."},
+          "Изглежда сте събрали hc + a1. Питагоровата теорема събира квадратите: a² = hc² + a1²."},
   Mistake{T::SumForRoot, Q::B, hc + b1,
-          "Изглежда сте събрали hc + b₁. Питагоровата теорема събира квадратите: b² = hc² + b₁²."},
+          "Изглежда сте събрали hc + b1. Питагоровата теорема събира квадратите: b² = hc² + b1²."},
   Mistake{T::SumForRoot, Q::A, c - b,
-          "Изглежда сте извадили c − b. Питагоровата теорема вади квадратите: a² = c² − b²."},
+          "Изглежда сте извадили c − b. По Питагоровата теорема се изваждат квадратите: a² = c² − b²."},
   Mistake{T::SumForRoot, Q::B, c - a,
-          "Изглежда сте извадили c − a. Питагоровата теорема вади квадратите: b² = c² − a²."},
+          "Изглежда сте извадили c − a. По Питагоровата теорема се изваждат квадратите: b² = c² − a²."},
   Mistake{T::SumForRoot, Q::Hc, a - a1,
-          "Изглежда сте извадили a − a₁. Питагоровата теорема вади квадратите: hc² = a² − a₁²."},
+          "Изглежда сте извадили a − a1. По Питагоровата теорема се изваждат квадратите: hc² = a² − a1²."},
   Mistake{T::SumForRoot, Q::Hc, b - b1,
-          "Изглежда сте извадили b − b₁. Питагоровата теорема вади квадратите: hc² = b² − b₁²."},
+          "Изглежда сте извадили b − b1. По Питагоровата теорема се изваждат квадратите: hc² = b² − b1²."},
   Mistake{T::SumForRoot, Q::A1, a - hc,
-          "Изглежда сте извадили a − hc. Питагоровата теорема вади квадратите: a₁² = a² − hc²."},
+          "Изглежда сте извадили a − hc. По Питагоровата теорема се изваждат квадратите: a1² = a² − hc²."},
   Mistake{T::SumForRoot, Q::B1, b - hc,
-          "Изглежда сте извадили b − hc. Питагоровата теорема вади квадратите: b₁² = b² − hc²."},
+          "Изглежда сте извадили b − hc. По Питагоровата теорема се изваждат квадратите: b1² = b² − hc²."},
   Mistake{T::NoRoot, Q::A, a * a, "Това е стойността на a², а не на a: остава да извлечете корен квадратен."},
   Mistake{T::NoRoot, Q::B, b * b, "Това е стойността на b², а не на b: остава да извлечете корен квадратен."},
   Mistake{T::NoRoot, Q::C, c * c, "Това е стойността на c², а не на c: остава да извлечете корен квадратен."},
@@ -93,12 +93,6 @@ constexpr std::array kMistakes = {
           "Това е стойността на hc², а не на hc: остава да извлечете корен квадратен."},
 };
 // clang-format on
-
-// The symbols as the sentences write them, with subscript ones.
-std::string_view SpokenSymbol(Quantity q) {
-  static constexpr std::array<std::string_view, kQuantityCount> kSymbols = {"a", "b", "c", "hc", "a₁", "b₁"};
-  return kSymbols.at(static_cast<std::size_t>(q));
-}
 
 // Whether a typed answer is a candidate value: rounded as the student
 // rounded, or, for an exact form, equal to it.
@@ -204,8 +198,8 @@ Diagnosis DiagnoseMistake(int listIndex, const TriangleLengths& lengths, Quantit
   for (std::size_t other = 0; other < kQuantityCount; ++other) {
     const auto q = static_cast<Quantity>(other);
     if (q == sought || !Gives(lengths.at(other), typed, decimals)) continue;
-    return {T::OtherLength, "Това е дължината на " + std::string(SpokenSymbol(q)) + ", а тук се търси " +
-                                std::string(SpokenSymbol(sought)) + "."};
+    return {T::OtherLength, "Това е дължината на " + std::string(SymbolOf(q)) + ", а тук се търси " +
+                                std::string(SymbolOf(sought)) + "."};
   }
   return {};
 }

@@ -52,6 +52,7 @@ struct Diagnosis {
   MistakeTag tag = MistakeTag::None;
   std::string sentence;
 };
+inline constexpr int kNoRow = -2;  // for DiagnoseMistake: no row's own mistakes, only the common ones
 Diagnosis DiagnoseMistake(int listIndex, const TriangleLengths& lengths, Quantity sought,
                           const ExactDecimal& typed, int decimals);
 

@@ -32,7 +32,8 @@ std::string PlainTaskCheck(const PracticeSet& set, int number,
     const AnswerVerdict& verdict = check.verdicts[i];
     text.append(SymbolOf(sought[i])).append("\t").append(AnswerMarkName(verdict.mark)).append("\t");
     text.append(MistakeTagName(verdict.tag)).append("\t");
-    text.append(verdict.note.empty() ? std::string("-") : verdict.note).append("\n");
+    const std::string note = AnswerVerdictNote(verdict);
+    text.append(note.empty() ? std::string("-") : note).append("\n");
   }
   return text + check.summary + "\n";
 }

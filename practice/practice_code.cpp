@@ -1,6 +1,5 @@
 #include "practice/practice_code.h"
 
-#include <cctype>
 #include <vector>
 
 #include "model/given_pair.h"
@@ -14,8 +13,19 @@ constexpr std::uint32_t kMultiplier1 = 0x2C9277B5U;  // odd, so invertible mod 2
 constexpr std::uint32_t kMultiplier2 = 0x1B873593U;
 constexpr int kShift1 = 16;
 constexpr int kShift2 = 13;
-// The seventh character's bits: bit 0, every task has a triangle.
+// The seventh character's bits: bit 0, every task has a triangle; the
+// others are kept for options to come and are 0.
 constexpr std::uint32_t kEveryTaskATriangle = 1;
+
+// The check character that makes Σ cᵢ·αⁱ over the whole code vanish, for
+// the characters before it; 0 when they are a whole code with its check.
+unsigned CheckSymbolOf(const std::vector<unsigned>& symbols) {
+  unsigned sum = 0;
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    sum ^= kCodeField.Mul(symbols[i], kCodeField.Power(static_cast<int>(i)));
+  }
+  return kCodeField.Div(sum, kCodeField.Power(static_cast<int>(symbols.size())));
+}
 
 // The inverse of an odd number mod 2^32, by Newton's iteration (each round
 // doubles the correct low bits: 3, 6, 12, 24, 48).
@@ -101,10 +111,10 @@ std::optional<std::uint32_t> PairMaskOfList(std::string_view list) {
   return mask;
 }
 
-std::string PracticeCodeOf(const PracticeSet& set) {
+std::string OlderPracticeCodeOf(const PracticeSet& set) {
   std::uint32_t bits = Mix(Pack(set));
-  std::string code(kPracticeCodeLength, ' ');
-  for (int i = kPracticeCodeLength - 1; i >= 0; --i) {
+  std::string code(kOlderCodeLength, ' ');
+  for (int i = kOlderCodeLength - 1; i >= 0; --i) {
     code[static_cast<std::size_t>(i)] = kPracticeCodeAlphabet[bits & 31U];
     bits >>= 5U;
   }
@@ -112,28 +122,79 @@ std::string PracticeCodeOf(const PracticeSet& set) {
   return code;
 }
 
-std::optional<PracticeSet> PracticeSetOfCode(std::string_view code) {
-  while (!code.empty() && std::isspace(static_cast<unsigned char>(code.front()))) code.remove_prefix(1);
-  while (!code.empty() && std::isspace(static_cast<unsigned char>(code.back()))) code.remove_suffix(1);
-  if (code.size() != kPracticeCodeLength && code.size() != kLongPracticeCodeLength) return std::nullopt;
-  std::uint32_t bits = 0;
-  std::uint32_t extension = 0;
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    const auto position =
-        kPracticeCodeAlphabet.find(static_cast<char>(std::toupper(static_cast<unsigned char>(code[i]))));
-    if (position == std::string_view::npos) return std::nullopt;
-    if (i < kPracticeCodeLength) {
-      bits = (bits << 5U) | static_cast<std::uint32_t>(position);
-    } else {
-      extension = static_cast<std::uint32_t>(position);
-    }
+std::string PracticeCodeOf(const PracticeSet& set) {
+  std::string code = OlderPracticeCodeOf(set).substr(0, kOlderCodeLength);
+  code += kPracticeCodeAlphabet[set.options.noTriangleTasks ? 0U : kEveryTaskATriangle];
+  code += kPracticeCodeAlphabet[CheckSymbolOf(CodeSymbolsOf(code))];
+  return code;
+}
+
+PracticeCodeReading ReadPracticeCode(std::string_view text) {
+  PracticeCodeReading reading;
+  const CodeCharacters read = CodeCharactersOf(text);
+  if (!read.stranger.empty()) {
+    reading.problem = PracticeCodeProblem::Character;
+    reading.character = read.stranger;
+    return reading;
   }
-  // A seventh character says what six do not: it is never the default.
-  if (code.size() == kLongPracticeCodeLength && extension != kEveryTaskATriangle) return std::nullopt;
+  const std::string& code = read.code;
+  reading.length = code.size();
+  if (code.empty()) {
+    reading.problem = PracticeCodeProblem::Empty;
+    return reading;
+  }
+  if (code.size() != kPracticeCodeLength && code.size() != kOlderCodeLength &&
+      code.size() != kLongOlderCodeLength) {
+    reading.problem = PracticeCodeProblem::Length;
+    return reading;
+  }
+  const std::vector<unsigned> symbols = CodeSymbolsOf(code);
+  reading.older = code.size() != kPracticeCodeLength;
+  if (!reading.older && CheckSymbolOf(symbols) != 0) {
+    reading.problem = PracticeCodeProblem::Mistyped;
+    return reading;
+  }
+  const std::uint32_t options = code.size() > kOlderCodeLength ? symbols[kOlderCodeLength] : 0U;
+  // An older seventh character says what six do not: it is never the default.
+  const bool known = reading.older ? code.size() == kOlderCodeLength || options == kEveryTaskATriangle
+                                   : options <= kEveryTaskATriangle;
+  std::uint32_t bits = 0;
+  for (int i = 0; i < kOlderCodeLength; ++i) bits = (bits << 5U) | symbols[static_cast<std::size_t>(i)];
   PracticeSet set = Unpack(Unmix(bits));
-  set.options.noTriangleTasks = extension != kEveryTaskATriangle;
-  if (!IsValidPracticeOptions(set.options)) return std::nullopt;
-  return set;
+  set.options.noTriangleTasks = options != kEveryTaskATriangle;
+  if (!known || !IsValidPracticeOptions(set.options)) {
+    reading.problem = PracticeCodeProblem::NoSet;
+    return reading;
+  }
+  reading.set = set;
+  return reading;
+}
+
+PracticeSet WorksheetPartnerOf(const PracticeSet& set) {
+  PracticeSet partner = set;
+  partner.variant = (set.variant + PracticeSet::kVariants / 2) % PracticeSet::kVariants;
+  return partner;
+}
+
+std::optional<PracticeSet> PracticeSetOfCode(std::string_view code) { return ReadPracticeCode(code).set; }
+
+std::string PracticeCodeProblemText(const PracticeCodeReading& reading) {
+  switch (reading.problem) {
+    case PracticeCodeProblem::None:
+      if (!reading.older || !reading.set) return {};
+      return "Кодът е от по-старите, без знак за проверка: програмата не може да провери дали е преписан "
+             "вярно. Наборът има вече код " +
+             PracticeCodeOf(*reading.set) + ".";
+    case PracticeCodeProblem::Empty: return "Няма код.";
+    case PracticeCodeProblem::Character: return StrangerCharacterText(reading.character);
+    case PracticeCodeProblem::Length:
+      return "Кодът на упражнение е от осем знака (по-старите са от шест или седем), а тук са " +
+             std::to_string(reading.length) + ".";
+    case PracticeCodeProblem::Mistyped:
+      return "Кодът е преписан грешно: знак е сбъркан или два знака са разменени.";
+    case PracticeCodeProblem::NoSet: return "Кодът не е код на упражнение от програмата.";
+  }
+  return {};
 }
 
 }  // namespace rt

@@ -111,12 +111,18 @@ std::string PlainPracticeSheet(const PracticeSet& set, const RegionalSettings& s
         if (!key.forms[i].empty()) sheet += key.forms[i] + " ≈ ";
         sheet += (*key.texts)[i];
       }
+      if (LegsLeftOpen(tasks[n].listIndex)) sheet += " (" + std::string(kMirrorKeyNote) + ")";
     } else {
       sheet += " " + key.noTriangle;
     }
     sheet += "\n";
   }
   return sheet;
+}
+
+bool LegsLeftOpen(int listIndex) {
+  const GivenPair& pair = kGivenPairs.at(static_cast<std::size_t>(listIndex));
+  return MirrorOf(pair.first) == pair.first && MirrorOf(pair.second) == pair.second;
 }
 
 }  // namespace rt

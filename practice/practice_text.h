@@ -31,6 +31,13 @@ struct TaskKey {
 };
 TaskKey KeyOf(const PracticeTask& task, const RegionalSettings& settings);
 
+// Whether a row's two givens stay what they are when the legs are
+// exchanged (c and hc): nothing then says which leg is longer, and the
+// triangle with a and b exchanged is as right.
+bool LegsLeftOpen(int listIndex);
+// What the key says after such a task's lengths.
+inline constexpr std::string_view kMirrorKeyNote = "вярно е и с разменени a и b, a1 и b1";
+
 // What a set asks, in one line: "6 задачи, всички двойки, обикновени".
 std::string DescribePracticeOptions(const PracticeOptions& options);
 

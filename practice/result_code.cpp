@@ -1,7 +1,6 @@
 #include "practice/result_code.h"
 
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <utility>
 
@@ -9,41 +8,51 @@ namespace rt {
 namespace {
 
 constexpr int kBitsPerTask = 6;  // the outcome (2) and the first mistake (4)
-constexpr int kTagCount = static_cast<int>(MistakeTag::DecimalSlip) + 1;
-static_assert(kTagCount <= 16, "a mistake takes four bits");
+constexpr unsigned kWireNumbers = 16;
 constexpr int kCheckLength = 2;
 constexpr int kGroup = 4;
 
-// GF(32), the field of the code's characters, from the primitive polynomial
-// x⁵ + x² + 1: a code of at most 31 characters whose two check characters
-// make the syndromes at α and α² vanish has distance 3, so that any change
-// of one or two characters (a typo, a swap) is seen.
-struct Field {
-  std::array<std::uint8_t, 62> exp{};
-  std::array<int, 32> log{};
-  constexpr Field() {
-    unsigned x = 1;
-    for (std::size_t i = 0; i < 31; ++i) {
-      exp[i] = static_cast<std::uint8_t>(x);
-      exp[i + 31] = static_cast<std::uint8_t>(x);
-      log[x] = static_cast<int>(i);
-      x <<= 1U;
-      if ((x & 32U) != 0) x ^= 0x25U;
-    }
+// The number each mistake is written with. A mistake added later takes the
+// next free number; a number once given keeps its mistake for good, so that
+// every code handed in reads the same in every later version.
+constexpr std::array<std::pair<MistakeTag, unsigned>, 11> kWireNumberOfTag = {{
+    {MistakeTag::None, 0},
+    {MistakeTag::SwappedProjection, 1},
+    {MistakeTag::HypotenuseAsLeg, 2},
+    {MistakeTag::NoRoot, 3},
+    {MistakeTag::AltitudeWithoutC, 4},
+    {MistakeTag::SumForRoot, 5},
+    {MistakeTag::OtherLength, 6},
+    {MistakeTag::OtherRoot, 7},
+    {MistakeTag::EarlyRounding, 8},
+    {MistakeTag::Truncated, 9},
+    {MistakeTag::DecimalSlip, 10},
+}};
+
+unsigned WireNumberOf(MistakeTag tag) {
+  for (const auto& [known, number] : kWireNumberOfTag) {
+    if (known == tag) return number;
   }
-  constexpr unsigned Mul(unsigned a, unsigned b) const {
-    if (a == 0 || b == 0) return 0;
-    return exp[static_cast<std::size_t>(log[a]) + static_cast<std::size_t>(log[b])];
+  return 0;
+}
+
+std::optional<MistakeTag> TagOfWireNumber(unsigned number) {
+  for (const auto& [tag, known] : kWireNumberOfTag) {
+    if (known == number) return tag;
   }
-  constexpr unsigned Div(unsigned a, unsigned b) const {  // b ≠ 0
-    if (a == 0) return 0;
-    const int index = (log[a] - log[b] + 31) % 31;
-    return exp[static_cast<std::size_t>(index)];
-  }
-  constexpr unsigned Power(int n) const { return exp[static_cast<std::size_t>(n % 31)]; }
-};
-constexpr Field kField;
-constexpr std::size_t kMaxLength = 31;
+  return std::nullopt;
+}
+
+// The character after the set's six: the format's version, twice, plus one
+// for a set with every task a triangle. Codes made before it have none, or
+// the older set code's seventh character (1), so 2 and 3 are version 1.
+constexpr unsigned kVersion = 1;
+constexpr unsigned kOlderEveryTaskATriangle = 1;
+constexpr unsigned MarkOf(unsigned version, bool everyTaskATriangle) {
+  return 2 * version + (everyTaskATriangle ? 1U : 0U);
+}
+
+constexpr const CodeField& kField = kCodeField;
 
 // The syndromes Σ cᵢ·αⁱ and Σ cᵢ·α²ⁱ.
 std::array<unsigned, 2> Syndromes(const std::vector<unsigned>& symbols) {
@@ -70,50 +79,6 @@ void AppendCheck(std::vector<unsigned>& symbols) {
 }
 
 int PayloadLength(int count) { return (count * kBitsPerTask + 4) / 5; }
-
-// The Latin letter that a Cyrillic one looks like, in either case; 0 for
-// none.
-char LatinLookAlike(char32_t letter) {
-  static constexpr std::array<std::pair<char32_t, char>, 11> kLookAlikes = {{
-      {U'А', 'A'},
-      {U'В', 'B'},
-      {U'Е', 'E'},
-      {U'К', 'K'},
-      {U'М', 'M'},
-      {U'Н', 'H'},
-      {U'Р', 'P'},
-      {U'С', 'C'},
-      {U'Т', 'T'},
-      {U'У', 'Y'},
-      {U'Х', 'X'},
-  }};
-  const char32_t upper = letter >= U'а' && letter <= U'я' ? letter - (U'а' - U'А') : letter;
-  for (const auto& [cyrillic, latin] : kLookAlikes) {
-    if (cyrillic == upper) return latin;
-  }
-  return 0;
-}
-
-// The UTF-8 character that begins at `at` (a lone byte where it is none),
-// and its code point.
-std::pair<std::string_view, char32_t> CharacterAt(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length == 1 || at + length > text.size()) return {text.substr(at, 1), lead};
-  char32_t point = lead & (0x7FU >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[at + i]);
-    if ((next & 0xC0U) != 0x80U) return {text.substr(at, 1), lead};
-    point = (point << 6U) | (next & 0x3FU);
-  }
-  return {text.substr(at, length), point};
-}
-
-std::vector<unsigned> SymbolsOf(std::string_view code) {
-  std::vector<unsigned> symbols;
-  for (const char c : code) symbols.push_back(static_cast<unsigned>(kPracticeCodeAlphabet.find(c)));
-  return symbols;
-}
 
 }  // namespace
 
@@ -159,13 +124,14 @@ std::string ResultCodeOf(const PracticeResult& result) {
       result.tasks.size() != static_cast<std::size_t>(result.set.options.count)) {
     return {};
   }
-  const std::string set = PracticeCodeOf(result.set);
-  std::vector<unsigned> symbols = SymbolsOf(set);
+  std::string set = OlderPracticeCodeOf(result.set).substr(0, kOlderCodeLength);
+  set += kPracticeCodeAlphabet[MarkOf(kVersion, !result.set.options.noTriangleTasks)];
+  std::vector<unsigned> symbols = CodeSymbolsOf(set);
   unsigned buffer = 0;
   int buffered = 0;
   for (const TaskResult& task : result.tasks) {
     buffer = (buffer << 2U) | static_cast<unsigned>(task.outcome);
-    buffer = (buffer << 4U) | static_cast<unsigned>(task.firstMistake);
+    buffer = (buffer << 4U) | WireNumberOf(task.firstMistake);
     buffered += kBitsPerTask;
     while (buffered >= 5) {
       buffered -= 5;
@@ -182,63 +148,59 @@ std::string ResultCodeOf(const PracticeResult& result) {
   return code;
 }
 
-ResultCodeReading ReadResultCode(std::string_view text) {
+namespace {
+
+// The reading of a code in the code's characters.
+ResultCodeReading ReadCharacters(const std::string& code) {
   ResultCodeReading reading;
-  std::string code;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto [character, point] = CharacterAt(text, at);
-    at += character.size();
-    if (point == '-' || (point < 0x80 && std::isspace(static_cast<int>(point)))) continue;
-    const char latin =
-        point < 0x80 ? static_cast<char>(std::toupper(static_cast<int>(point))) : LatinLookAlike(point);
-    if (latin == 0 || kPracticeCodeAlphabet.find(latin) == std::string_view::npos) {
-      reading.problem = ResultCodeProblem::Character;
-      reading.character = character;
-      return reading;
-    }
-    code += latin;
-  }
   if (code.empty()) {
     reading.problem = ResultCodeProblem::Empty;
     return reading;
   }
-  // The set's code is six characters or seven; the whole length tells which.
+  // The set's six characters hold its count, and so the payload's length;
+  // the whole length then tells whether a seventh character follows them.
   std::optional<PracticeSet> set;
-  std::size_t setLength = 0;
-  for (const int length : {kPracticeCodeLength, kLongPracticeCodeLength}) {
-    if (code.size() < static_cast<std::size_t>(length)) break;
-    const auto candidate =
-        PracticeSetOfCode(std::string_view(code).substr(0, static_cast<std::size_t>(length)));
-    if (!candidate) continue;
-    const int characters = length + PayloadLength(candidate->options.count) + kCheckLength;
-    const auto whole = static_cast<std::size_t>(characters);
-    if (!set || whole == code.size()) {
-      set = candidate;
-      setLength = static_cast<std::size_t>(length);
-    }
-    if (whole == code.size()) break;
+  if (code.size() >= static_cast<std::size_t>(kOlderCodeLength)) {
+    set = PracticeSetOfCode(std::string_view(code).substr(0, kOlderCodeLength));
   }
   if (!set) {
     reading.problem = ResultCodeProblem::NoSet;
     return reading;
   }
+  const std::vector<unsigned> symbols = CodeSymbolsOf(code);
+  const bool checked =
+      code.size() <= kLongestCheckedCode && Syndromes(symbols) == std::array<unsigned, 2>{0, 0};
   const int count = set->options.count;
-  if (code.size() != setLength + static_cast<std::size_t>(PayloadLength(count) + kCheckLength) ||
-      code.size() > kMaxLength) {
+  const std::size_t shortLength = static_cast<std::size_t>(kOlderCodeLength) +
+                                  static_cast<std::size_t>(PayloadLength(count)) + std::size_t{kCheckLength};
+  const unsigned mark = code.size() > shortLength ? symbols[kOlderCodeLength] : 0U;
+  if (checked && mark >= MarkOf(kVersion + 1, false)) {
+    // A later format: its length and payload are its own.
+    reading.problem = ResultCodeProblem::Newer;
+    return reading;
+  }
+  const bool known =
+      code.size() == shortLength ||
+      (code.size() == shortLength + 1 && mark >= kOlderEveryTaskATriangle && mark <= MarkOf(kVersion, true));
+  if (!known || code.size() > kLongestCheckedCode) {
     reading.problem = ResultCodeProblem::Length;
     return reading;
   }
-  const std::vector<unsigned> symbols = SymbolsOf(code);
-  if (Syndromes(symbols) != std::array<unsigned, 2>{0, 0}) {
-    reading.problem = ResultCodeProblem::Mistyped;
+  if (!checked) {
+    // Without a seventh character, a code from before it with a slip, or
+    // a code of today with a character left out: the slip is looked for.
+    reading.problem = code.size() == shortLength ? ResultCodeProblem::Length : ResultCodeProblem::Mistyped;
     return reading;
   }
+  const std::size_t setLength = code.size() - static_cast<std::size_t>(PayloadLength(count) + kCheckLength);
+  set->options.noTriangleTasks = mark != kOlderEveryTaskATriangle && mark != MarkOf(kVersion, true);
   PracticeResult result;
   result.set = *set;
   unsigned buffer = 0;
   int buffered = 0;
   std::size_t next = setLength;
   const std::size_t payloadEnd = code.size() - kCheckLength;
+  bool newerMistake = false;
   for (int task = 0; task < count; ++task) {
     while (buffered < kBitsPerTask) {
       buffer = (buffer << 5U) | symbols[next++];
@@ -246,21 +208,72 @@ ResultCodeReading ReadResultCode(std::string_view text) {
     }
     buffered -= kBitsPerTask;
     const unsigned bits = (buffer >> static_cast<unsigned>(buffered)) & 63U;
-    const auto tag = static_cast<int>(bits & 15U);
-    const auto outcome = static_cast<TaskOutcome>(bits >> 4U);
-    // A task solved alone has no mistake, and a mistake is one of the list.
-    if (tag >= kTagCount || (outcome == TaskOutcome::Alone && tag != 0)) {
+    const unsigned number = bits % kWireNumbers;
+    const auto outcome = static_cast<TaskOutcome>(bits / kWireNumbers);
+    const std::optional<MistakeTag> tag = TagOfWireNumber(number);
+    // A task solved alone has no mistake.
+    if (outcome == TaskOutcome::Alone && number != 0) {
       reading.problem = ResultCodeProblem::Content;
       return reading;
     }
-    result.tasks.push_back({outcome, static_cast<MistakeTag>(tag)});
+    // A number this version does not know is a mistake named by a later one.
+    newerMistake = newerMistake || !tag;
+    result.tasks.push_back({outcome, tag.value_or(MistakeTag::None)});
   }
   // The bits after the last task are zero.
   if (next != payloadEnd || (buffer & ((1U << static_cast<unsigned>(buffered)) - 1U)) != 0) {
     reading.problem = ResultCodeProblem::Content;
     return reading;
   }
+  if (newerMistake) {
+    reading.problem = ResultCodeProblem::Newer;
+    return reading;
+  }
   reading.result = std::move(result);
+  return reading;
+}
+
+// Whether the code would be a result code but for one character mistyped
+// or two neighbours swapped: then that is what the reader is told, even
+// where the mistake falls in the set's part and makes the code look too
+// short or too long for its set.
+bool OneSlipFromACode(const std::string& code) {
+  if (code.size() > kLongestCheckedCode) return false;
+  const std::vector<unsigned> symbols = CodeSymbolsOf(code);
+  const auto [s1, s2] = Syndromes(symbols);
+  if (s1 != 0 && s2 != 0) {
+    // One wrong character e at place i: s1 = e·αⁱ and s2 = e·α²ⁱ.
+    const auto place = static_cast<std::size_t>(kField.log[kField.Div(s2, s1)]);
+    if (place < code.size()) {
+      std::string fixed = code;
+      const unsigned error = kField.Div(kField.Mul(s1, s1), s2);
+      fixed[place] = kPracticeCodeAlphabet[symbols[place] ^ error];
+      if (ReadCharacters(fixed).result) return true;
+    }
+  }
+  for (std::size_t i = 0; i + 1 < code.size(); ++i) {
+    std::string swapped = code;
+    std::swap(swapped[i], swapped[i + 1]);
+    if (ReadCharacters(swapped).result) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ResultCodeReading ReadResultCode(std::string_view text) {
+  const CodeCharacters read = CodeCharactersOf(text);
+  if (!read.stranger.empty()) {
+    ResultCodeReading reading;
+    reading.problem = ResultCodeProblem::Character;
+    reading.character = read.stranger;
+    return reading;
+  }
+  ResultCodeReading reading = ReadCharacters(read.code);
+  if ((reading.problem == ResultCodeProblem::NoSet || reading.problem == ResultCodeProblem::Length) &&
+      OneSlipFromACode(read.code)) {
+    reading.problem = ResultCodeProblem::Mistyped;
+  }
   return reading;
 }
 
@@ -268,15 +281,15 @@ std::string ResultCodeProblemText(const ResultCodeReading& reading) {
   switch (reading.problem) {
     case ResultCodeProblem::None: return {};
     case ResultCodeProblem::Empty: return "Няма код.";
-    case ResultCodeProblem::Character:
-      return "Знакът „" + reading.character +
-             "“ не е от кода: в него има само цифрите 2–9 и буквите A–Z без I и O.";
+    case ResultCodeProblem::Character: return StrangerCharacterText(reading.character);
     case ResultCodeProblem::NoSet: return "Кодът не започва с код на упражнение.";
     case ResultCodeProblem::Length:
       return "Кодът е по-къс или по-дълъг, отколкото е за своя набор: преписан е непълно.";
     case ResultCodeProblem::Mistyped:
       return "Кодът е преписан грешно: знак е сбъркан или два знака са разменени.";
     case ResultCodeProblem::Content: return "Кодът не е резултат от програмата.";
+    case ResultCodeProblem::Newer:
+      return "Кодът е от по-нова версия на програмата и тази версия не може да го прочете.";
   }
   return {};
 }

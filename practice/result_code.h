@@ -42,10 +42,14 @@ struct PracticeResult {
   std::vector<TaskResult> tasks;  // the set's count of them
 };
 
-// The result code: the set's code, then five bits a character of the tasks'
-// outcomes and first mistakes, then two check characters that catch every
-// single mistyped character and every two characters swapped. Grouped for
-// reading aloud: the set's code, then groups of four ("9SVZUC-K3M7-QX2P-…").
+// The result code: the six characters of the set's older code (its own
+// check is in the result code's), a character of the format's version and
+// the set's option, then five bits a character of the tasks' outcomes and
+// first mistakes, then two check characters that catch every single
+// mistyped character and every two characters swapped. Grouped for reading
+// aloud: the set's part, then groups of four ("9SVZUC4-K3M7-QX2P-…"). Codes
+// made before the version character (the set's older code, then the tasks)
+// read as they did.
 // Empty when the tasks do not match the set's count.
 std::string ResultCodeOf(const PracticeResult& result);
 
@@ -58,6 +62,7 @@ enum class ResultCodeProblem {
   Length,     // too short or too long for its set
   Mistyped,   // the check characters do not agree: a character wrong or two swapped
   Content,    // the checks agree, but what it holds is no result (a forged code)
+  Newer,      // the checks agree, and a later version of the program wrote it
 };
 
 struct ResultCodeReading {

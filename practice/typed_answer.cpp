@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "practice/answer_slips.h"
 #include "runtime/number_reading.h"
 
 namespace rt {
@@ -350,6 +351,16 @@ std::string_view TrimmedAnswer(std::string_view text) {
 }
 
 TypedAnswer ReadTypedAnswer(std::string_view typed, const RegionalSettings& settings) {
+  const std::string_view text = TrimmedAnswer(typed);
+  if (text.empty() || text.size() > kMaxAnswerLength) return ReadStrictAnswer(text, settings);
+  if (auto periodic = ReadPeriodicDecimal(text, settings)) return *periodic;
+  TypedAnswer answer = ReadStrictAnswer(text, settings);
+  if (answer.kind != TypedAnswer::Kind::Malformed) return answer;
+  if (auto slipped = ReadAnswerWithSlip(text, settings)) return *slipped;
+  return answer;
+}
+
+TypedAnswer ReadStrictAnswer(std::string_view typed, const RegionalSettings& settings) {
   TypedAnswer answer;
   const std::string_view text = TrimmedAnswer(typed);
   if (text.empty()) return answer;

@@ -28,6 +28,9 @@ struct TypedAnswer {
   int decimals = 0;        // of a decimal, as typed
   bool simplified = true;  // of a form: as a teacher leaves it (5√2, not √50 or 10/√2)
   std::string problem;     // of a malformed text, where a sentence says more than "не е число"
+  // What was read where a slip of writing was forgiven: „прочетено 4,47; без
+  // мерни единици“, „прочетено 96,(3) = 289/3“.
+  std::string slip;
 };
 
 // Reads an answer. A plain number is read by the window's own reading in
@@ -35,7 +38,11 @@ struct TypedAnswer {
 // left over). An exact form takes whole and decimal numbers, √ or sqrt
 // before a number or a bracket, brackets, + − · * × / :, ² or ^2, and a
 // number written straight before √ or a bracket multiplies it.
+// A slip of writing (ReadAnswerWithSlip) is forgiven with a note, or named.
 TypedAnswer ReadTypedAnswer(std::string_view typed, const RegionalSettings& settings);
+
+// The reading above with no slip forgiven.
+TypedAnswer ReadStrictAnswer(std::string_view typed, const RegionalSettings& settings);
 
 // The text without the blanks around it (the no-break space included).
 std::string_view TrimmedAnswer(std::string_view text);

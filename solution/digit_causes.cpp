@@ -5,9 +5,12 @@
 
 #include "model/triangle_rows.h"
 #include "runtime/number_formatting.h"
+#include "solution/solution_numbers.h"
 
 namespace rt {
 namespace {
+
+constexpr int kBoxDecimals = 7;
 
 using Value = FormulaValue;
 constexpr std::size_t Index(Quantity q) { return static_cast<std::size_t>(q); }
@@ -134,7 +137,13 @@ DigitCause RowReplay::FromDoubles(Quantity q, bool doublesGiveIt) const {
 }
 
 DigitCause RowReplay::CauseOfBox(Quantity q, const std::string& box, const RegionalSettings& settings) const {
-  if (GivesBox(Value(Arithmetic::Exact, q), q, false, box, settings)) return DigitCause::None;
+  const FormulaValue& exact = Value(Arithmetic::Exact, q);
+  if (GivesBox(exact, q, false, box, settings)) {
+    // The exact value gives the box as the program writes a number: with
+    // 15 significant digits first. Rounded at once, it may not.
+    const bool rounds_to_box = exact->RoundedToDecimals(kBoxDecimals) == ValueOfBoxText(box, settings);
+    return rounds_to_box ? DigitCause::None : DigitCause::Written15;
+  }
   if (GivesBox(Value(Arithmetic::StoredB1, q), q, true, box, settings)) return DigitCause::StoredB1;
   if (GivesBox(Value(Arithmetic::SingleSquare, q), q, true, box, settings)) return DigitCause::SingleSquare;
   return FromDoubles(q, GivesBox(Value(Arithmetic::Doubles, q), q, true, box, settings));

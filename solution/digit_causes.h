@@ -29,6 +29,7 @@ enum class DigitCause {
   SingleSquare,    // b1² in single precision
   Cancellation,    // double precision subtracting two nearly equal numbers
   DoubleRounding,  // double precision's own rounding, about the 16th digit
+  Written15,       // the number written with 15 significant digits before its rounding to 7 decimals
 };
 
 // Below this many digits lost, a difference is no more than double

@@ -12,6 +12,9 @@ namespace rt {
 namespace {
 
 constexpr int kBoxDecimals = 7;
+// The program writes a double with at most this many significant digits
+// before it rounds it to the box's decimals.
+constexpr int kWrittenDigits = 15;
 constexpr std::size_t Index(Quantity q) { return static_cast<std::size_t>(q); }
 std::string Symbol(Quantity q) { return std::string(SymbolOf(q)); }
 
@@ -23,17 +26,17 @@ constexpr int kFirstKeptDigits = 10;
 constexpr int kMostShownDigits = 17;
 
 // The two values with as many significant digits as tell them apart, from
-// `first` on; whole numbers in full. The first is marked "…" where it goes
-// on; the second is a binary number's value, whose digits always go on.
+// `first` on; whole numbers in full. The first is cut and marked "…" where
+// it goes on (22,86991123… for 22,8699112367); the second is a binary
+// number's value, whose digits always go on, rounded.
 std::pair<std::string, std::string> TellApart(const ExactDecimal& meant, const ExactDecimal& kept, int first,
                                               const RegionalSettings& settings) {
   int digits = std::max(first, kept.IsZero() ? 1 : kept.LeadingPower() + 1);
-  while (digits < kMostShownDigits &&
-         meant.RoundedToSignificant(digits) == kept.RoundedToSignificant(digits)) {
+  while (digits < kMostShownDigits && meant.CutToSignificant(digits) == kept.RoundedToSignificant(digits)) {
     ++digits;
   }
-  const ExactDecimal cut = meant.RoundedToSignificant(digits);
-  const std::string ellipsis = cut == meant && meant.exact() ? "" : "…";
+  const ExactDecimal cut = meant.CutToSignificant(digits);
+  const std::string ellipsis = cut == meant && cut.exact() ? "" : "…";
   return {ShortSolutionNumber(cut, settings) + ellipsis,
           ShortSolutionNumber(kept.RoundedToSignificant(digits), settings)};
 }
@@ -89,6 +92,15 @@ std::string DigitNotes::Reason(DigitCause cause, Quantity q) const {
       return "при " + FormulaText(step.quantity, step.formula) + " изважда две почти равни числа, " +
              number(worst->larger) + " и " + number(worst->smaller) +
              ", а от около 16-те значещи цифри, с които смята, в разликата " + remains;
+    }
+    case DigitCause::Written15: {
+      const FormulaValue& exact = replay_.Value(Arithmetic::Exact, q);
+      if (!exact) break;
+      const ExactDecimal written =
+          ExactDecimal::OfDouble(exact->ToDouble()).RoundedToSignificant(kWrittenDigits);
+      return "записва числото с " + std::to_string(kWrittenDigits) + " значещи цифри, " +
+             ShortSolutionNumber(written, settings_) + ", и чак тогава го закръглява до " +
+             std::to_string(kBoxDecimals) + " знака след десетичния знак";
     }
     case DigitCause::DoubleRounding:
     case DigitCause::None: break;
@@ -154,12 +166,19 @@ std::string DigitNotes::ProgramStop(Quantity q, StepSign program) const {
   return "Програмата " + what + ", защото " + Reason(cause, q) + ".";
 }
 
+namespace {
+
+// The lengths that „Проверка“ puts into its two equalities.
+constexpr std::array kCheckedLengths = {Quantity::A, Quantity::B, Quantity::C, Quantity::Hc};
+
+}  // namespace
+
 std::string DigitNotes::CheckVerdict(const ExactDecimal& pythagoras, const ExactDecimal& area) const {
   if (pythagoras.IsZero() && area.IsZero()) return "Двете равенства са изпълнени точно.";
   // The written lengths, and how far each may be from the program's.
   std::array<double, kQuantityCount> value{};
   std::array<double, kQuantityCount> slack{};
-  for (const Quantity q : {Quantity::A, Quantity::B, Quantity::C, Quantity::Hc}) {
+  for (const Quantity q : kCheckedLengths) {
     const std::size_t i = Index(q);
     value[i] = std::fabs(run_.kept[i].ToDouble());
     slack[i] = run_.typed[i] ? 0 : 0.5e-7;
@@ -191,7 +210,18 @@ std::string DigitNotes::CheckVerdict(const ExactDecimal& pythagoras, const Exact
     return std::fabs((pythagoras - own_pythagoras).ToDouble()) <= pythagoras_bound * 1.01 + noise &&
            std::fabs((area - own_area).ToDouble()) <= area_bound * 1.01 + noise;
   };
-  if (covers(Arithmetic::Exact)) return "Разликите идват от закръглянето.";
+  if (covers(Arithmetic::Exact)) {
+    // Rounding alone, where each written length is its exact value rounded;
+    // where a note above says that one is not, that difference is in them too.
+    const bool rounded_exactly = std::all_of(kCheckedLengths.begin(), kCheckedLengths.end(), [&](Quantity q) {
+      return run_.typed[Index(q)] ||
+             replay_.CauseOfBox(q, run_.texts[Index(q)], settings_) == DigitCause::None;
+    });
+    return rounded_exactly
+               ? "Разликите идват от закръглянето."
+               : "Разликите идват от закръглянето и от това, че някои от показаните дължини не са "
+                 "точните, закръглени: бележките по-горе казват защо.";
+  }
   DigitCause cause = DigitCause::DoubleRounding;
   if (covers(Arithmetic::StoredB1)) {
     cause = DigitCause::StoredB1;

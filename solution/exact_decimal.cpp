@@ -245,6 +245,12 @@ ExactDecimal ExactDecimal::RoundedToDecimals(int decimals) const {
   return result;
 }
 
+ExactDecimal ExactDecimal::CutToSignificant(int significant) const {
+  ExactDecimal result = *this;
+  result.CutTo(significant);
+  return result;
+}
+
 ExactDecimal ExactDecimal::RoundedToSignificant(int significant) const {
   if (IsZero()) return *this;
   return RoundedToDecimals(significant - 1 - LeadingPower());

@@ -80,6 +80,9 @@ class ExactDecimal {
   // number that gets printed.
   ExactDecimal RoundedToDecimals(int decimals) const;
   ExactDecimal RoundedToSignificant(int significant) const;
+  // The first `significant` digits, the rest dropped: what stands before
+  // an ellipsis ("11,07692307…" for 144/13). Inexact where any were dropped.
+  ExactDecimal CutToSignificant(int significant) const;
 
   // -1, 0 or 1; an inexact value compares by its digits.
   friend int Compare(const ExactDecimal& x, const ExactDecimal& y);

@@ -20,6 +20,8 @@ namespace rt {
 namespace {
 
 constexpr int kBoxDecimals = 7;
+// The significant digits shown of a value too small for seven decimals.
+constexpr int kStopDigits = 4;
 
 std::string Symbol(Quantity q) { return std::string(SymbolOf(q)); }
 std::size_t Index(Quantity q) { return static_cast<std::size_t>(q); }
@@ -72,6 +74,8 @@ class SolutionBuilder {
   void AddFailure();
   MathText StopResult(Quantity q, const FormulaValue& value, bool agrees) const;
   std::string PrintedText(Quantity q, const PrintedLengths& printed) const;
+  bool PrintedExactly(Quantity q, const PrintedLengths& printed) const;
+  bool AddsDigits(Quantity q, const PrintedLengths& printed) const;
   bool Stops(Quantity q) const { return detail_.failedAt == q || !(detail_.values[Index(q)] > 0); }
 
   const SolveDetail& detail_;
@@ -214,13 +218,36 @@ void SolutionBuilder::AddNoTriangle(Quantity at, const DigitNotes& notes) {
   solution_.stop.push_back(message.advice);
 }
 
+// Whether a length goes into later steps with more digits than its box: a
+// longer print that adds only zeros says nothing more than the box; a kept
+// b1 says more, unless it is kept exactly as typed (a whole 10).
+bool SolutionBuilder::AddsDigits(Quantity q, const PrintedLengths& printed) const {
+  const std::size_t i = Index(q);
+  const bool kept_as_typed = run_.typed[i] && printed.Printed(q) == *run_.typed[i];
+  return printed.Longer(q) && (printed.Printed(q) != boxes_[i] || (IsKeptSingle(q) && !kept_as_typed));
+}
+
 std::string SolutionBuilder::PrintedText(Quantity q, const PrintedLengths& printed) const {
   const std::size_t i = Index(q);
-  // A longer print that adds only zeros says nothing more than the box.
-  const bool adds_digits = printed.Longer(q) && (printed.Printed(q) != boxes_[i] || IsKeptSingle(q));
-  if (adds_digits) return SolutionNumber(printed.Printed(q), printed.Decimals(q), settings_);
+  if (AddsDigits(q, printed)) return SolutionNumber(printed.Printed(q), printed.Decimals(q), settings_);
   if (run_.typed[i]) return ShortSolutionNumber(*run_.typed[i], settings_);
   return SolutionBoxText(detail_.texts[i], settings_);
+}
+
+// Whether the number that PrintedText writes for q is q's exact value: a
+// given as typed, or a computed length whose digits end where it ends.
+bool SolutionBuilder::PrintedExactly(Quantity q, const PrintedLengths& printed) const {
+  const std::size_t i = Index(q);
+  const bool adds = AddsDigits(q, printed);
+  if (run_.typed[i] && !adds) return true;
+  const ExactDecimal written = adds ? printed.Printed(q) : boxes_[i];
+  if (run_.typed[i]) return written == *run_.typed[i];
+  // The replay cuts its roots, so √96·√96/10 is not 9,6 there; the school
+  // form, a decimal where the length has one, is exact.
+  const std::string& form = run_.forms[i];
+  if (!form.empty() && !IsSurdOrFraction(form)) return ValueOfBoxText(form, settings_) == written;
+  const FormulaValue& exact = replay_->Value(Arithmetic::Exact, q);
+  return exact && exact->exact() && *exact == written;
 }
 
 // Where b1 is kept otherwise than it was typed and later steps use the
@@ -230,6 +257,9 @@ void SolutionBuilder::AddB1Notes(const PrintedLengths& printed, const DigitNotes
   if (!run_.typed[b1]) return;
   const bool box_differs = run_.typed[b1]->RoundedToDecimals(kBoxDecimals) != boxes_[b1];
   if (!printed.Longer(Quantity::B1) && !box_differs) return;
+  // A b1 that single precision holds exactly (19, 3,5) is kept as typed:
+  // nothing to say.
+  if (run_.kept[b1] == *run_.typed[b1] && !box_differs) return;
   std::string note = notes.GivenB1();
   if (box_differs) note += " В полето се изписва " + SolutionBoxText(detail_.texts[b1], settings_) + ".";
   solution_.givenNotes.push_back(note);
@@ -248,6 +278,13 @@ void SolutionBuilder::AddStep(std::size_t n, const PrintedLengths& printed, cons
   for (const Quantity operand : OperandsOf(recipe.formula))
     numbers[Index(operand)] = PrintedText(operand, printed);
   step.substituted = SubstituteNumbers(step.formula, numbers);
+  // With a rounded number in it, the substitution is only near the length.
+  const auto operands = OperandsOf(recipe.formula);
+  const bool all_exact = std::all_of(operands.begin(), operands.end(),
+                                     [&](Quantity operand) { return PrintedExactly(operand, printed); });
+  if (!all_exact && step.substituted.size() > 1 && step.substituted[1].text.starts_with(" = ")) {
+    step.substituted[1].text.replace(0, 3, " ≈ ");
+  }
   if (n == 0 && RowOf(detail_.listIndex).quadratic) {  // the row's first step solves its quadratic
     step.derivation = QuadraticWorking(detail_.listIndex, run_.typed, detail_.failedAt == q, settings_);
   }
@@ -271,6 +308,12 @@ void SolutionBuilder::AddStep(std::size_t n, const PrintedLengths& printed, cons
   step.result = box_note.empty() && !exactly && IsSurdOrFraction(form)
                     ? Equation(q, "= " + form + " ≈", SolutionBoxText(detail_.texts[i], settings_))
                     : Equation(q, exactly ? "=" : "≈", detail_.texts[i]);
+  // Where the printed numbers give no value (a root of a negative number),
+  // no value follows them: the note says what the program shows, and why.
+  if (!value) {
+    step.working.clear();
+    step.result.clear();
+  }
 
   // The printed numbers' own result, where it is neither the box nor the
   // exact length (which the note below explains).
@@ -326,12 +369,21 @@ void SolutionBuilder::AddStop(SolutionStep& step, const FormulaValue& value, con
   solution_.stop.push_back(message.advice);
 }
 
-// The value at a stop step: as its box writes it; with no box, what the
-// printed numbers give where the program agrees with them on the sign, and
-// otherwise the program's own value ("a1 ≈ −0,0010240"), which a note
-// explains.
+// The value at a stop step. Where the program and the exact computation
+// differ on its sign, what the printed numbers give: the line above equals
+// that, and the notes say what the program met instead. Otherwise as its
+// box writes it; with no box, what the printed numbers give, or the
+// program's own value ("a1 ≈ −0,0010240") where they give none.
 MathText SolutionBuilder::StopResult(Quantity q, const FormulaValue& value, bool agrees) const {
   const std::size_t i = Index(q);
+  if (!agrees && value) {
+    if (value->exact()) return Equation(q, "=", ShortSolutionNumber(*value, settings_));
+    // Seven decimals, or the first digits of a value that they show as 0.
+    const bool shows = !value->RoundedToDecimals(kBoxDecimals).IsZero();
+    return Equation(q, "≈",
+                    shows ? SolutionNumber(*value, kBoxDecimals, settings_)
+                          : ShortSolutionNumber(value->RoundedToSignificant(kStopDigits), settings_));
+  }
   if (outcome_.status == SolveStatus::Written)
     return Equation(q, run_.kept[i].IsZero() ? "=" : "≈", SolutionBoxText(detail_.texts[i], settings_));
   const ExactDecimal shown = agrees && value ? *value : run_.kept[i];

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "model/given_pair.h"
 #include "practice/answer_check.h"
 #include "practice/mistakes.h"
 #include "practice/practice_tasks.h"
@@ -253,7 +257,179 @@ TEST(MistakeDiagnosis, EarlyRoundingIsRightWithANote) {
   EXPECT_EQ(early.tag, T::EarlyRounding);
   EXPECT_EQ(AnswerVerdictText(early), "вярно; " + EarlyRoundingNote());
   EXPECT_EQ(CheckAnswer("3,5", target, BulgarianSettings()).tag, T::None);  // the exact rounding
-  EXPECT_EQ(CheckAnswer("3,3", target, BulgarianSettings()).mark, AnswerMark::Wrong);
+  // Along another route: a = √(hc² + a₁²) = 1,044… written 1,0, then
+  // c = a²/a₁ = 3,333… written 3,3, and b = √(b₁·c) = √(3,333…·3,3) = 3,316…
+  EXPECT_EQ(CheckAnswer("3,3", target, BulgarianSettings()).tag, T::EarlyRounding);
+  // No route from 1 and 0,3 with lengths written to one decimal gives these.
+  for (const char* far : {"3,0", "3,9", "2,5"}) {
+    EXPECT_EQ(CheckAnswer(far, target, BulgarianSettings()).mark, AnswerMark::Wrong) << far;
+  }
+}
+
+// The relations of the right triangle, each solved for each of its
+// lengths, written here once more (a, b, c, hc, a1, b1 are 0 to 5).
+struct RouteStep {
+  int length;
+  std::vector<int> from;
+  double (*value)(const std::array<double, kQuantityCount>&);
+};
+using L6 = std::array<double, kQuantityCount>;
+const std::vector<RouteStep> kRouteSteps = {
+    {2, {0, 1}, [](const L6& l) { return std::sqrt(l[0] * l[0] + l[1] * l[1]); }},
+    {0, {2, 1}, [](const L6& l) { return std::sqrt(l[2] * l[2] - l[1] * l[1]); }},
+    {1, {2, 0}, [](const L6& l) { return std::sqrt(l[2] * l[2] - l[0] * l[0]); }},
+    {0, {3, 4}, [](const L6& l) { return std::sqrt(l[3] * l[3] + l[4] * l[4]); }},
+    {3, {0, 4}, [](const L6& l) { return std::sqrt(l[0] * l[0] - l[4] * l[4]); }},
+    {4, {0, 3}, [](const L6& l) { return std::sqrt(l[0] * l[0] - l[3] * l[3]); }},
+    {1, {3, 5}, [](const L6& l) { return std::sqrt(l[3] * l[3] + l[5] * l[5]); }},
+    {3, {1, 5}, [](const L6& l) { return std::sqrt(l[1] * l[1] - l[5] * l[5]); }},
+    {5, {1, 3}, [](const L6& l) { return std::sqrt(l[1] * l[1] - l[3] * l[3]); }},
+    {3, {0, 1, 2}, [](const L6& l) { return l[0] * l[1] / l[2]; }},
+    {2, {0, 1, 3}, [](const L6& l) { return l[0] * l[1] / l[3]; }},
+    {0, {2, 3, 1}, [](const L6& l) { return l[2] * l[3] / l[1]; }},
+    {1, {2, 3, 0}, [](const L6& l) { return l[2] * l[3] / l[0]; }},
+    {3, {4, 5}, [](const L6& l) { return std::sqrt(l[4] * l[5]); }},
+    {4, {3, 5}, [](const L6& l) { return l[3] * l[3] / l[5]; }},
+    {5, {3, 4}, [](const L6& l) { return l[3] * l[3] / l[4]; }},
+    {0, {4, 2}, [](const L6& l) { return std::sqrt(l[4] * l[2]); }},
+    {4, {0, 2}, [](const L6& l) { return l[0] * l[0] / l[2]; }},
+    {2, {0, 4}, [](const L6& l) { return l[0] * l[0] / l[4]; }},
+    {1, {5, 2}, [](const L6& l) { return std::sqrt(l[5] * l[2]); }},
+    {5, {1, 2}, [](const L6& l) { return l[1] * l[1] / l[2]; }},
+    {2, {1, 5}, [](const L6& l) { return l[1] * l[1] / l[5]; }},
+    {2, {4, 5}, [](const L6& l) { return l[4] + l[5]; }},
+    {4, {2, 5}, [](const L6& l) { return l[2] - l[5]; }},
+    {5, {2, 4}, [](const L6& l) { return l[2] - l[4]; }},
+};
+
+// A value rounded as a student rounds what the calculator shows: its
+// twelve significant digits, half up. A sum such as 5,1 + 0,75 is 5,85 on
+// the display and 5,9 on paper, though the double below it is 5,8499….
+double CalculatorRounded(double value, int decimals) {
+  char shown[64];
+  std::snprintf(shown, sizeof shown, "%.11e", value);  // d.ddddddddddde±x: twelve digits
+  long long digits = 0;
+  for (const char* c = shown; *c != 'e'; ++c) {
+    if (*c >= '0' && *c <= '9') digits = digits * 10 + (*c - '0');
+  }
+  const int exponent = std::atoi(std::strchr(shown, 'e') + 1);
+  const int cut = 11 - exponent - decimals;  // digits below the last one kept
+  if (cut <= 0) return value;
+  long long unit = 1;
+  for (int n = 0; n < cut; ++n) unit *= 10;
+  const long long kept = digits / unit + (digits % unit * 2 >= unit ? 1 : 0);
+  return static_cast<double>(kept) / std::pow(10.0, decimals);
+}
+
+// Every route from the givens with each length on the way written rounded
+// to `decimals`: the values it ends with for `sought`.
+void RouteEnds(L6& known, std::array<bool, kQuantityCount>& has, int sought, int decimals, int depth,
+               std::vector<double>& ends) {
+  for (const RouteStep& step : kRouteSteps) {
+    if (has[static_cast<std::size_t>(step.length)]) continue;
+    if (!std::all_of(step.from.begin(), step.from.end(),
+                     [&](int q) { return has[static_cast<std::size_t>(q)]; })) {
+      continue;
+    }
+    const double value = step.value(known);
+    if (!std::isfinite(value) || value <= 0) continue;
+    if (step.length == sought) {
+      ends.push_back(value);
+    } else if (depth < 3) {
+      known[static_cast<std::size_t>(step.length)] = CalculatorRounded(value, decimals);
+      has[static_cast<std::size_t>(step.length)] = true;
+      RouteEnds(known, has, sought, decimals, depth + 1, ends);
+      has[static_cast<std::size_t>(step.length)] = false;
+    }
+  }
+}
+
+// Whatever route a student takes, rounding the lengths on the way to the
+// answer's decimals, the answer it gives is right.
+TEST(MistakeDiagnosis, EveryRouteWithItsLengthsRoundedOnTheWayIsRight) {
+  int routes = 0;
+  for (TaskTargets& t : TasksOfHundredSets()) {
+    const GivenPair& pair = kGivenPairs[static_cast<std::size_t>(t.task.listIndex)];
+    for (const Quantity q : SoughtQuantities(t.task.listIndex)) {
+      t.target.sought = q;
+      for (int decimals = 1; decimals <= 3; ++decimals) {
+        L6 known{};
+        std::array<bool, kQuantityCount> has{};
+        for (const Quantity g : {pair.first, pair.second}) {
+          known[static_cast<std::size_t>(g)] = t.lengths[static_cast<std::size_t>(g)];
+          has[static_cast<std::size_t>(g)] = true;
+        }
+        std::vector<double> ends;
+        RouteEnds(known, has, static_cast<int>(q), decimals, 0, ends);
+        for (const double end : ends) {
+          const std::string typed = Typed(end, decimals);
+          if (typed.empty() || std::round(end * std::pow(10.0, decimals)) == 0) continue;
+          ++routes;
+          const AnswerVerdict verdict = CheckAnswer(typed, t.target, BulgarianSettings());
+          EXPECT_EQ(verdict.mark, AnswerMark::Right)
+              << "row " << t.task.listIndex << " " << SymbolOf(q) << ": " << typed << " " << verdict.note;
+        }
+      }
+    }
+  }
+  std::printf("answers along routes with rounded lengths: %d\n", routes);
+  EXPECT_GT(routes, 20000);
+}
+
+// Given c and hc, nothing says which leg is longer: the four lengths of
+// either labelling are right, worked out here from the givens alone
+// (b₁, a₁ = (c ± √(c² − 4hc²))/2, a = √(a₁c), b = √(b₁c)).
+TEST(MistakeDiagnosis, EitherLabellingOfTheLegsIsRightWhereTheGivensDoNotFixIt) {
+  int tasks = 0;
+  for (const TaskTargets& t : TasksOfHundredSets()) {
+    if (t.task.listIndex != 9) continue;
+    const double c = static_cast<double>(t.task.firstHundredths) / 100;
+    const double hc = static_cast<double>(t.task.secondHundredths) / 100;
+    const double root = std::sqrt(c * c - 4 * hc * hc);
+    const double a1 = (c - root) / 2;
+    const double b1 = (c + root) / 2;
+    const std::array<double, 4> row = {std::sqrt(a1 * c), std::sqrt(b1 * c), a1, b1};
+    const std::array<double, 4> mirror = {row[1], row[0], row[3], row[2]};
+    for (int decimals = 1; decimals <= 3; ++decimals) {
+      // Along the school's steps with b₁ and a₁ = hc²/b₁ written rounded:
+      // a = √(c·a₁), b = √(c·b₁) from the rounded projections.
+      const double scale = std::pow(10.0, decimals);
+      const double b1r = std::round(b1 * scale) / scale;
+      const double a1r = std::round(hc * hc / b1r * scale) / scale;
+      const std::array<double, 4> rounded = {std::sqrt(c * a1r), std::sqrt(c * b1r), a1r, b1r};
+      const std::array<double, 4> roundedMirror = {rounded[1], rounded[0], rounded[3], rounded[2]};
+      for (const int kind : {0, 1, 2, 3}) {
+        const bool mirrored = kind % 2 == 1;
+        const std::array<double, 4>& lengths = kind == 0   ? row
+                                               : kind == 1 ? mirror
+                                               : kind == 2 ? rounded
+                                                           : roundedMirror;
+        std::array<std::string, kSoughtCount> typed;
+        for (std::size_t i = 0; i < typed.size(); ++i) typed[i] = Typed(lengths[i], decimals);
+        if (std::any_of(typed.begin(), typed.end(), [](const std::string& x) { return x.empty(); })) continue;
+        const TaskCheck check = CheckTask(t.task, typed, false, BulgarianSettings());
+        EXPECT_TRUE(check.solved) << typed[0] << " " << typed[1] << " " << typed[2] << " " << typed[3] << ": "
+                                  << check.summary;
+        EXPECT_FALSE(check.mistaken);
+        // The mirror is said where the legs differ; the row's own labelling needs no word.
+        const bool said = check.summary.find("разменени a и b") != std::string::npos;
+        EXPECT_EQ(said, mirrored && typed[0] != typed[1]) << check.summary;
+      }
+    }
+    ++tasks;
+  }
+  EXPECT_GT(tasks, 20);
+  // Half the boxes right in each labelling: the row's own is kept, and no
+  // word of the mirror. c = 5, hc = 2: a = √5, b = 2√5, a1 = 1, b1 = 4.
+  PracticeTask task;
+  task.listIndex = 9;
+  task.firstHundredths = 500;
+  task.secondHundredths = 200;
+  task.hasTriangle = true;
+  const TaskCheck tie = CheckTask(task, {"2√5", "√5", "1", "4"}, false, BulgarianSettings());
+  EXPECT_EQ(tie.marks[2], AnswerMark::Right);
+  EXPECT_EQ(tie.marks[3], AnswerMark::Right);
+  EXPECT_EQ(tie.summary.find("разменени"), std::string::npos) << tie.summary;
 }
 
 TEST(MistakeDiagnosis, ANegativeRootIsNamedThoughItsMarkIsTheSign) {
@@ -280,7 +456,7 @@ TEST(MistakeDiagnosis, TwoMistakesOfOneValueAreNamedByHowTheStudentGotThere) {
   // a1 = b²/c = 6,4 = b1: the relation mixed up, not "that is b1".
   const AnswerVerdict swapped = CheckAnswer("6,4", target, BulgarianSettings());
   EXPECT_EQ(swapped.tag, T::SwappedProjection);
-  EXPECT_EQ(swapped.note, "Изглежда сте използвали a₁ = b²/c. Проекцията a₁ е на катета a: a₁ = a²/c.");
+  EXPECT_EQ(swapped.note, "Изглежда сте използвали a1 = b²/c. Проекцията a1 е на катета a: a1 = a²/c.");
   target.sought = Quantity::Hc;
   EXPECT_EQ(CheckAnswer("48", target, BulgarianSettings()).tag, T::AltitudeWithoutC);
   EXPECT_EQ(CheckAnswer("6", target, BulgarianSettings()).tag, T::OtherLength);

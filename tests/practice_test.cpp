@@ -66,7 +66,7 @@ TEST(PracticeCode, EverySetHasACodeThatGivesItBack) {
   std::set<std::string> codes;
   for (const PracticeSet& set : sets) {
     const std::string code = PracticeCodeOf(set);
-    ASSERT_EQ(code.size(), 6U);
+    ASSERT_EQ(code.size(), 8U);
     for (const char c : code) EXPECT_NE(kPracticeCodeAlphabet.find(c), std::string_view::npos) << code;
     const auto back = PracticeSetOfCode(code);
     ASSERT_TRUE(back) << code;
@@ -78,8 +78,8 @@ TEST(PracticeCode, EverySetHasACodeThatGivesItBack) {
   }
   EXPECT_EQ(codes.size(), sets.size());
   // Neighbouring sets get codes that differ in most places.
-  const std::string one = PracticeCodeOf(SetOf(10));
-  const std::string next = PracticeCodeOf(SetOf(11));
+  const std::string one = OlderPracticeCodeOf(SetOf(10));
+  const std::string next = OlderPracticeCodeOf(SetOf(11));
   int same = 0;
   for (std::size_t i = 0; i < one.size(); ++i) same += one[i] == next[i] ? 1 : 0;
   EXPECT_LE(same, 3) << one << " " << next;
@@ -101,11 +101,109 @@ TEST(PracticeCode, ReadsEitherCaseAndIgnoresBlanksAround) {
 
 TEST(PracticeCode, RefusesWhatIsNoCode) {
   const std::string no_rows = PracticeCodeOf(SetOf(5, 0));
-  for (const std::string& text : {std::string(""), std::string("ABC"), std::string("ABCDEFG"),
-                                  std::string("0OOOOO"), std::string("1IIIII"), std::string("ABCDE!"),
-                                  std::string("ABC DE"), std::string("АБВГДЕ"), no_rows}) {
+  for (const std::string& text :
+       {std::string(""), std::string("ABC"), std::string("ABCDEFG"), std::string("0OOOOO"),
+        std::string("1IIIII"), std::string("ABCDE!"), std::string("ABC DE"), std::string("АБВГДЕ"),
+        std::string("9SVZUC2P2"), no_rows, OlderPracticeCodeOf(SetOf(5, 0))}) {
     EXPECT_FALSE(PracticeSetOfCode(text)) << text;
   }
+}
+
+// Every character of a set's code mistyped, and every two different
+// characters swapped, in a thousand codes: each is named as mistyped, and
+// none opens another set.
+TEST(PracticeCode, CatchesEveryTypoAndEverySwap) {
+  Pcg32 random(2026, 12);
+  int tried = 0;
+  for (int n = 0; n < 1000; ++n) {
+    PracticeSet set =
+        SetOf(random.Below(PracticeSet::kVariants), 1U + random.Below(PracticeOptions::kAllPairs),
+              random.Chance(1, 2), 1 + static_cast<int>(random.Below(16)));
+    set.options.noTriangleTasks = random.Chance(1, 2);
+    const std::string code = PracticeCodeOf(set);
+    std::vector<std::string> slips;
+    for (std::size_t at = 0; at < code.size(); ++at) {
+      for (const char other : kPracticeCodeAlphabet) {
+        if (other == code[at]) continue;
+        slips.push_back(code);
+        slips.back()[at] = other;
+      }
+      for (std::size_t with = at + 1; with < code.size(); ++with) {
+        if (code[with] == code[at]) continue;
+        slips.push_back(code);
+        std::swap(slips.back()[at], slips.back()[with]);
+      }
+    }
+    for (const std::string& slip : slips) {
+      const PracticeCodeReading reading = ReadPracticeCode(slip);
+      ASSERT_FALSE(reading.set) << code << " read as " << slip;
+      ASSERT_EQ(reading.problem, PracticeCodeProblem::Mistyped) << slip;
+      ++tried;
+    }
+  }
+  EXPECT_GT(tried, 1000 * 8 * 31);
+}
+
+// What each reading of a code says, as a student or a teacher reads it.
+TEST(PracticeCode, SaysWhatIsWrongWithACode) {
+  struct Row {
+    const char* typed;
+    PracticeCodeProblem problem;
+    bool older;
+    const char* text;
+  };
+  const std::vector<Row> table = {
+      {"9SVZUC2P", PracticeCodeProblem::None, false, ""},
+      {" 9svz-uc2p\n", PracticeCodeProblem::None, false, ""},
+      {"9SVZ UC2P", PracticeCodeProblem::None, false, ""},
+      {"9SVZUС2Р", PracticeCodeProblem::None, false, ""},  // С and Р typed on a Bulgarian keyboard
+      {"9svzuс2р", PracticeCodeProblem::None, false, ""},
+      {"9SVZUC39", PracticeCodeProblem::None, false, ""},
+      {"9SVZUC", PracticeCodeProblem::None, true,
+       "Кодът е от по-старите, без знак за проверка: програмата не може да провери дали е преписан вярно. "
+       "Наборът има вече код 9SVZUC2P."},
+      {"9SVZUC3", PracticeCodeProblem::None, true,
+       "Кодът е от по-старите, без знак за проверка: програмата не може да провери дали е преписан вярно. "
+       "Наборът има вече код 9SVZUC39."},
+      {"9SVZUC2", PracticeCodeProblem::NoSet, true, "Кодът не е код на упражнение от програмата."},
+      // The options' character 4 (its check N worked out by hand): no option known.
+      {"9SVZUC4N", PracticeCodeProblem::NoSet, false, "Кодът не е код на упражнение от програмата."},
+      {"9SVZUC2X", PracticeCodeProblem::Mistyped, false,
+       "Кодът е преписан грешно: знак е сбъркан или два знака са разменени."},
+      {"", PracticeCodeProblem::Empty, false, "Няма код."},
+      {" - ", PracticeCodeProblem::Empty, false, "Няма код."},
+      {"9SVZU", PracticeCodeProblem::Length, false,
+       "Кодът на упражнение е от осем знака (по-старите са от шест или седем), а тук са 5."},
+      {"9SVZUC2P2", PracticeCodeProblem::Length, false,
+       "Кодът на упражнение е от осем знака (по-старите са от шест или седем), а тук са 9."},
+      // Every dash a word processor or a phone makes: ‐ ‑ ‒ – — ― −.
+      {"9SVZ‐UC2P", PracticeCodeProblem::None, false, ""},
+      {"9SVZ‑UC2P", PracticeCodeProblem::None, false, ""},
+      {"9SVZ‒UC2P", PracticeCodeProblem::None, false, ""},
+      {"9S–VZ—UC―2P", PracticeCodeProblem::None, false, ""},
+      {"9SVZ−UC2P", PracticeCodeProblem::None, false, ""},
+      // The first character outside the code is the one named.
+      {"9SVZЖC2!", PracticeCodeProblem::Character, false,
+       "Знакът „Ж“ не е от кода: в него има само цифрите 2–9 и буквите A–Z без I и O."},
+      {"9SVZUC2P.", PracticeCodeProblem::Character, false,
+       "Знакът „.“ не е от кода: в него има само цифрите 2–9 и буквите A–Z без I и O."},
+      {"9SVZUЖ2P", PracticeCodeProblem::Character, false,
+       "Знакът „Ж“ не е от кода: в него има само цифрите 2–9 и буквите A–Z без I и O."},
+      {"0SVZUC2P", PracticeCodeProblem::Character, false,
+       "Знакът „0“ не е от кода: в него има само цифрите 2–9 и буквите A–Z без I и O."},
+  };
+  for (const Row& row : table) {
+    const PracticeCodeReading reading = ReadPracticeCode(row.typed);
+    EXPECT_EQ(reading.problem, row.problem) << row.typed;
+    EXPECT_EQ(reading.set.has_value(), row.problem == PracticeCodeProblem::None) << row.typed;
+    if (reading.set) {
+      EXPECT_EQ(reading.older, row.older) << row.typed;
+    }
+    EXPECT_EQ(PracticeCodeProblemText(reading), row.text) << row.typed;
+  }
+  EXPECT_TRUE(ReadPracticeCode("9SVZUC39").set);
+  EXPECT_FALSE(ReadPracticeCode("9SVZUC39").set->options.noTriangleTasks);
+  EXPECT_TRUE(ReadPracticeCode("9SVZUC2P").set->options.noTriangleTasks);
 }
 
 TEST(PracticeCode, ReadsListsOfPairs) {
@@ -118,10 +216,13 @@ TEST(PracticeCode, ReadsListsOfPairs) {
 }
 
 // The first tasks of fixed sets, the same in every build: a change here
-// changes every task set that teachers have handed out.
+// changes every task set that teachers have handed out. The older codes
+// must keep their sets; the codes with a check character were worked out
+// by hand in GF(32) (x⁵ + x² + 1).
 struct PinnedTasks {
   PracticeSet set;
   const char* code;
+  const char* older;
   std::vector<std::string> firstTasks;  // "row first second", in hundredths
 };
 
@@ -133,17 +234,28 @@ std::string Describe(const PracticeTask& task) {
 
 TEST(PracticeTasks, FirstTasksOfFixedSetsArePinned) {
   const std::vector<PinnedTasks> table = {
-      {SetOf(0), "JDXQJF", {"hc,a1 1800 1200", "hc,b1 1400 1400", "a,b 450 600"}},
+      {SetOf(0), "JDXQJF24", "JDXQJF", {"hc,a1 1800 1200", "hc,b1 1400 1400", "a,b 450 600"}},
       {SetOf(1023, PracticeOptions::kAllPairs, true, 16),
+       "Q3M72P23",
        "Q3M72P",
        {"a,hc 600 200", "a,b 1800 1500", "a,b1 3000 3000"}},
       {SetOf(77, RowBit(1) | RowBit(9), false, 10),
+       "DDH2NZ2V",
        "DDH2NZ",
        {"a,c 4320 4500", "c,hc 2600 1200", "a,c 280 500"}},
-      {SetOf(500, RowBit(14), true, 1), "X7A933", {"a1,b1 3000 2700", "a1,b1 1700 900", "a1,b1 600 1500"}},
+      {SetOf(500, RowBit(14), true, 1),
+       "X7A93326",
+       "X7A933",
+       {"a1,b1 3000 2700", "a1,b1 1700 900", "a1,b1 600 1500"}},
   };
   for (const PinnedTasks& row : table) {
     EXPECT_EQ(PracticeCodeOf(row.set), row.code);
+    EXPECT_EQ(OlderPracticeCodeOf(row.set), row.older);
+    for (const char* code : {row.code, row.older}) {
+      const auto read = PracticeSetOfCode(code);
+      ASSERT_TRUE(read) << code;
+      EXPECT_EQ(PracticeCodeOf(*read), row.code);
+    }
     const std::vector<PracticeTask> tasks = TaskSequence(row.set, 3);
     ASSERT_EQ(tasks.size(), 3U);
     for (std::size_t n = 0; n < 3; ++n)
@@ -336,9 +448,11 @@ TEST(AnswerCheck, FollowsTheRuleAtItsEdges) {
       {"\u22122,4", "2.4", AnswerMark::NotPositive},
       {"0", "2.4", AnswerMark::NotPositive},
       {"0,00", "2.4", AnswerMark::NotPositive},
-      {"3cm", "3.0", AnswerMark::NotNumber},
+      {"3cm", "3.0", AnswerMark::Right},  // units are a slip, read with a note
+      {"3 cm", "3.5", AnswerMark::Wrong},
       {"3.5.1", "3.5", AnswerMark::NotNumber},
-      {"2,4 см", "2.4", AnswerMark::NotNumber},
+      {"2,4 см", "2.4", AnswerMark::Right},
+      {"около 2,4", "2.4", AnswerMark::NotNumber},
       {"b = 8", "8.0", AnswerMark::NotNumber},
       {"a = 6; c = 10", "6.0", AnswerMark::NotNumber},
       {"3 5", "35.0", AnswerMark::NotNumber},
@@ -384,13 +498,13 @@ TEST(TaskCheckTest, MarksEveryBoxAndSaysHowManyAreRight) {
   const TaskCheck all = CheckTask(task, {"8", "4,8", "3,60", "6,4"}, false, BulgarianSettings());
   EXPECT_TRUE(all.solved);
   EXPECT_EQ(all.summary, "Вярно: и четирите дължини.");
-  const TaskCheck some = CheckTask(task, {"8", "4,9", "3cm", ""}, false, BulgarianSettings());
+  const TaskCheck some = CheckTask(task, {"8", "4,9", "около 3,6", ""}, false, BulgarianSettings());
   EXPECT_FALSE(some.solved);
   EXPECT_EQ(some.marks[0], AnswerMark::Right);
   EXPECT_EQ(some.marks[1], AnswerMark::Wrong);
   EXPECT_EQ(some.marks[2], AnswerMark::NotNumber);
   EXPECT_EQ(some.marks[3], AnswerMark::Empty);
-  EXPECT_EQ(some.summary, "Верни: 1 от 4. b: вярно; hc: грешно; a1: не е число; b1: няма отговор.");
+  EXPECT_EQ(some.summary, "Верни: 1 от 4. b: вярно; hc: грешно; a1: не е число; b1: не е попълнено.");
   // A blank or a no-break space pasted around a right answer keeps it right.
   const TaskCheck pasted =
       CheckTask(task, {"8\u00a0", "\u00a04,8", " 3,6\u00a0", "6,4 "}, false, BulgarianSettings());
@@ -415,6 +529,48 @@ TEST(TaskCheckTest, ATaskWithNoTriangleIsSolvedBySayingSo) {
   EXPECT_FALSE(typed.solved);
   EXPECT_EQ(typed.marks[0], AnswerMark::Wrong);
   EXPECT_NE(typed.summary.find("Няма такъв триъгълник"), std::string::npos);
+}
+
+// Only a mistake in the mathematics counts against the student: empty
+// boxes and texts that are no number are said, not counted; an empty check
+// says the same on every task, so that it gives away no task's answer.
+TEST(TaskCheckTest, CountsOnlyMistakesOfTheMathematics) {
+  const PracticeTask triangle = TaskOf(1, 600, 1000);  // b = 8, hc = 4,8, a1 = 3,6, b1 = 6,4
+  const PracticeTask none = TaskOf(1, 1200, 1000);     // a = 12 > c = 10
+  struct Row {
+    const PracticeTask* task;
+    std::array<std::string, kSoughtCount> answers;
+    bool ticked;
+    bool solved;
+    bool mistaken;
+  };
+  const std::vector<Row> table = {
+      {&triangle, {"8", "4,8", "3,6", "6,4"}, false, true, false},
+      {&triangle, {"8 см", "4, 8", "3,6.", "6,4cm"}, false, true, false},
+      {&triangle, {"8", "4,8", "3,6", ""}, false, false, false},
+      {&triangle, {"8", "4,8", "3,6", "около 6,4"}, false, false, false},
+      {&triangle, {"8", "4,8", "3,6", "6,40000000"}, false, false, false},
+      {&triangle, {"abc", "", "", ""}, false, false, false},
+      {&triangle, {"8", "4,8", "3,6", "6,5"}, false, false, true},
+      {&triangle, {"8", "4,8", "-3,6", "6,4"}, false, false, true},
+      {&triangle, {"", "", "", ""}, true, false, true},
+      {&triangle, {"", "", "", ""}, false, false, false},
+      {&none, {"", "", "", ""}, true, true, false},
+      {&none, {"", "", "", ""}, false, false, false},
+      {&none, {"5", "", "", ""}, false, false, true},
+      {&none, {"5", "", "", ""}, true, false, false},
+      {&none, {"abc", "", "", ""}, false, false, false},
+  };
+  for (const Row& row : table) {
+    const TaskCheck check = CheckTask(*row.task, row.answers, row.ticked, BulgarianSettings());
+    const std::string said = row.answers[0] + "|" + row.answers[1] + "|" + row.answers[2] + "|" +
+                             row.answers[3] + (row.ticked ? " ticked" : "");
+    EXPECT_EQ(check.solved, row.solved) << said << ": " << check.summary;
+    EXPECT_EQ(check.mistaken, row.mistaken) << said << ": " << check.summary;
+  }
+  const std::string fill = "Попълнете полетата или отбележете „няма такъв триъгълник“.";
+  EXPECT_EQ(CheckTask(triangle, {"", "", "", ""}, false, BulgarianSettings()).summary, fill);
+  EXPECT_EQ(CheckTask(none, {" ", "", "\u00a0", ""}, false, BulgarianSettings()).summary, fill);
 }
 
 TEST(ExactLengthsTest, AgreeWithTheSolverInEveryRow) {
@@ -456,7 +612,7 @@ TEST(PracticeSheet, PrintsTheTasksThenTheKey) {
           "3,5280000\n"
           // c = 26, hc = 12: b1 = (26 + √100)/2 = 18, a = √(26·8) = 4√13.
           "2. a = 4√13 ≈ 14,4222051; b = 6√13 ≈ 21,6333077; c = 26,0000000; hc = 12,0000000; a1 = 8,0000000; "
-          "b1 = 18,0000000\n"
+          "b1 = 18,0000000 (вярно е и с разменени a и b, a1 и b1)\n"
           // b = √(25 − 7,84) = √1716/10 = √429/5, hc = 2,8·b/5 = 14√429/125.
           "3. a = 2,8000000; b = √429/5 ≈ 4,1424630; c = 5,0000000; hc = 14√429/125 ≈ 2,3197793; a1 = "
           "1,5680000; "
@@ -479,7 +635,20 @@ TEST(PracticeSetsPinned, WholeSheetsOfThreeHundredSets) {
     set.options.easy = n % 3 == 1;
     if (n % 5 == 2) set.options.pairMask = 0x0290;  // a,b1, b,a1, c,hc: the quadratics
     if (n % 7 == 3) set.options.pairMask = 0x0106;  // a,c, a,hc, b,b1
-    for (const char byte : PlainPracticeSheet(set, RegionalSettings::Posix())) {
+    // Hashed with the code of before the check character, which is all
+    // that the sheets have changed since.
+    std::string sheet = PlainPracticeSheet(set, RegionalSettings::Posix());
+    const std::string code = PracticeCodeOf(set);
+    for (std::size_t at = sheet.find(code); at != std::string::npos; at = sheet.find(code, at)) {
+      sheet.replace(at, code.size(), OlderPracticeCodeOf(set));
+    }
+    // And without the key's word that given c and hc the legs may be the
+    // other way round, added since.
+    const std::string mirror = " (" + std::string(kMirrorKeyNote) + ")";
+    for (std::size_t at = sheet.find(mirror); at != std::string::npos; at = sheet.find(mirror, at)) {
+      sheet.erase(at, mirror.size());
+    }
+    for (const char byte : sheet) {
       digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
     }
     tasks += static_cast<int>(TasksOf(set).size());

@@ -15,6 +15,7 @@
 #include "practice/practice_code.h"
 #include "practice/practice_tasks.h"
 #include "practice/practice_text.h"
+#include "tests/sanitizer_share.h"
 
 namespace rt {
 namespace {
@@ -33,9 +34,11 @@ PracticeSet SetOf(std::uint32_t variant, std::uint32_t pairs, bool easy, int cou
 TEST(PracticeCodeOptions, EveryTaskATriangleTakesASeventhCharacterAndKeepsTheRest) {
   const PracticeSet usual = SetOf(77, 0x1234, false, 8);
   const PracticeSet always = SetOf(77, 0x1234, false, 8, false);
-  const std::string code = PracticeCodeOf(usual);
+  const std::string code = OlderPracticeCodeOf(usual);
   ASSERT_EQ(code.size(), 6U);
-  EXPECT_EQ(PracticeCodeOf(always), code + "3");
+  EXPECT_EQ(OlderPracticeCodeOf(always), code + "3");
+  EXPECT_EQ(PracticeCodeOf(usual).substr(0, 7), code + "2");
+  EXPECT_EQ(PracticeCodeOf(always).substr(0, 7), code + "3");
   const auto read = PracticeSetOfCode(" " + code + "3 ");
   ASSERT_TRUE(read);
   EXPECT_FALSE(read->options.noTriangleTasks);
@@ -55,7 +58,8 @@ TEST(PracticeCodeOptions, EveryTaskATriangleTakesASeventhCharacterAndKeepsTheRes
 // set's tasks up to the first of them are the same.
 TEST(PracticeCodeOptions, EveryTaskHasATriangleWhereAsked) {
   int changed = 0;
-  for (std::uint32_t variant = 0; variant < 200; ++variant) {
+  const int sets = test::Exhaustive(200);
+  for (std::uint32_t variant = 0; variant < static_cast<std::uint32_t>(sets); ++variant) {
     const PracticeSet usual = SetOf(variant, PracticeOptions::kAllPairs, variant % 2 == 0, 16);
     PracticeSet always = usual;
     always.options.noTriangleTasks = false;
@@ -73,7 +77,7 @@ TEST(PracticeCodeOptions, EveryTaskHasATriangleWhereAsked) {
     }
     if (first != before.begin() + 16) ++changed;
   }
-  EXPECT_GT(changed, 50);  // most sets of sixteen had a task with no triangle
+  EXPECT_GT(changed, sets / 4);  // most sets of sixteen had a task with no triangle
 }
 
 // Random results of random sets, some of them with seven-character codes.
@@ -98,9 +102,11 @@ std::vector<PracticeResult> RandomResults(int count, std::uint64_t seed) {
 TEST(ResultCode, GivesBackWhatItHoldsInEveryForm) {
   for (const PracticeResult& result : RandomResults(2000, 1)) {
     const std::string code = ResultCodeOf(result);
-    const std::string set = PracticeCodeOf(result.set);
+    // The set's six characters and the version's: 4, or 5 with every task a triangle.
+    const std::string set =
+        OlderPracticeCodeOf(result.set).substr(0, 6) + (result.set.options.noTriangleTasks ? "4" : "5");
     ASSERT_EQ(code.substr(0, set.size() + 1), set + "-");
-    // The set's code, then groups of four, dash-separated.
+    // The set's part, then groups of four, dash-separated.
     const std::size_t payload = (result.tasks.size() * 6 + 4) / 5 + 2;
     EXPECT_EQ(code.size(), set.size() + payload + (payload + 3) / 4) << code;
     std::string lower = code;
@@ -113,17 +119,19 @@ TEST(ResultCode, GivesBackWhatItHoldsInEveryForm) {
     for (const std::string& form : {code, lower, " " + spaced + "\t"}) {
       const ResultCodeReading reading = ReadResultCode(form);
       ASSERT_TRUE(reading.result) << form << ": " << ResultCodeProblemText(reading);
-      EXPECT_EQ(PracticeCodeOf(reading.result->set), set);
+      EXPECT_EQ(PracticeCodeOf(reading.result->set), PracticeCodeOf(result.set));
       EXPECT_EQ(reading.result->tasks, result.tasks);
     }
   }
 }
 
 // Every single character mistyped, and every two neighbours swapped, in
-// ten thousand codes: none reads as a result.
+// ten thousand codes: none reads as a result, and each is called mistyped,
+// also where the slip falls in the set's part and makes another set (or
+// none) of it.
 TEST(ResultCode, CatchesEveryTypoAndEverySwapOfNeighbours) {
   long long tried = 0;
-  for (const PracticeResult& result : RandomResults(10000, 2)) {
+  for (const PracticeResult& result : RandomResults(test::Exhaustive(10000), 2)) {
     std::string code = ResultCodeOf(result);
     code.erase(std::remove(code.begin(), code.end(), '-'), code.end());
     for (std::size_t at = 0; at < code.size(); ++at) {
@@ -132,17 +140,21 @@ TEST(ResultCode, CatchesEveryTypoAndEverySwapOfNeighbours) {
         std::string typo = code;
         typo[at] = other;
         ++tried;
-        ASSERT_FALSE(ReadResultCode(typo).result) << code << " → " << typo;
+        const ResultCodeReading reading = ReadResultCode(typo);
+        ASSERT_FALSE(reading.result) << code << " → " << typo;
+        ASSERT_EQ(reading.problem, ResultCodeProblem::Mistyped) << code << " → " << typo;
       }
       if (at + 1 < code.size() && code[at] != code[at + 1]) {
         std::string swapped = code;
         std::swap(swapped[at], swapped[at + 1]);
         ++tried;
-        ASSERT_FALSE(ReadResultCode(swapped).result) << code << " → " << swapped;
+        const ResultCodeReading reading = ReadResultCode(swapped);
+        ASSERT_FALSE(reading.result) << code << " → " << swapped;
+        ASSERT_EQ(reading.problem, ResultCodeProblem::Mistyped) << code << " → " << swapped;
       }
     }
   }
-  EXPECT_GT(tried, 5'000'000);
+  EXPECT_GT(tried, test::Exhaustive(5'000'000));
 }
 
 // Two characters changed anywhere, not only neighbours swapped: the two
@@ -221,6 +233,27 @@ TEST(ResultCode, SaysWhyATextIsNoResult) {
   // Tasks that do not match the set's count make no code.
   result.tasks.pop_back();
   EXPECT_EQ(ResultCodeOf(result), "");
+}
+
+// Every mistake the program names, in every outcome that can carry one,
+// comes back from its code: a mistake added without a number of its own
+// would come back as none, or make the code unreadable.
+TEST(ResultCode, EveryMistakeComesBack) {
+  int named = 0;
+  for (int number = 1; number < 64; ++number) {
+    const auto tag = static_cast<MistakeTag>(number);
+    if (MistakeTagName(tag) == "-") break;
+    ++named;
+    for (const TaskOutcome outcome : {TaskOutcome::Mistakes, TaskOutcome::Hints, TaskOutcome::None}) {
+      PracticeResult result;
+      result.set = SetOf(7, PracticeOptions::kAllPairs, false, 2);
+      result.tasks = {{outcome, tag}, {TaskOutcome::Alone, MistakeTag::None}};
+      const ResultCodeReading reading = ReadResultCode(ResultCodeOf(result));
+      ASSERT_TRUE(reading.result) << MistakeTagName(tag) << ": " << ResultCodeProblemText(reading);
+      EXPECT_EQ(reading.result->tasks, result.tasks) << MistakeTagName(tag);
+    }
+  }
+  EXPECT_GE(named, 10);
 }
 
 TEST(ResultCode, NamesTheOutcomes) {

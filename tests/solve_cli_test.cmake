@@ -83,19 +83,39 @@ endif()
 
 # --practice: a code's set, options that make another set (and code), and a
 # code that is no code, which gets a message and a fresh set.
-execute_process(COMMAND ${SOLVE} --practice 9SVZUC RESULT_VARIABLE code OUTPUT_VARIABLE out)
-if(NOT code EQUAL 0 OR NOT out MATCHES "^Упражнение 9SVZUC: 3 задачи, двойки a,c; c,hc, с десетични дадени числа\n"
+execute_process(COMMAND ${SOLVE} --practice 9SVZUC2P RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0 OR NOT err STREQUAL ""
+   OR NOT out MATCHES "^Упражнение 9SVZUC2P: 3 задачи, двойки a,c; c,hc, с десетични дадени числа\n"
    OR NOT out MATCHES "\n1\\. Дадено: a = 43\\.2; c = 45\\. Намерете b, hc, a1, b1\\.\n"
-   OR NOT out MATCHES "\nОтговори \\(9SVZUC\\)\n1\\. a = 43\\.2000000; b = 12\\.6000000;")
-  message(FATAL_ERROR "--practice 9SVZUC: exit ${code}, printed\n${out}")
+   OR NOT out MATCHES "\nОтговори \\(9SVZUC2P\\)\n1\\. a = 43\\.2000000; b = 12\\.6000000;")
+  message(FATAL_ERROR "--practice 9SVZUC2P: exit ${code}, printed\n${out}${err}")
 endif()
+# A code of before the check character opens its set, with a note; the
+# same set by any way of typing its code; a mistyped code is named.
+function(expect_practice_note typed expected_code expected_err)
+  execute_process(COMMAND ${SOLVE} --practice ${typed} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL expected_code OR NOT err STREQUAL expected_err
+     OR (expected_code EQUAL 0 AND NOT out MATCHES "^Упражнение 9SVZUC2P: "))
+    message(FATAL_ERROR "--practice ${typed}: exit ${code}, printed\n${out}\nand on standard error\n${err}")
+  endif()
+endfunction()
+expect_practice_note(9SVZUC 0 "Кодът е от по-старите, без знак за проверка: програмата не може да провери дали е преписан вярно. Наборът има вече код 9SVZUC2P.\n")
+expect_practice_note("9svz-uc2p" 0 "")
+expect_practice_note("9SVZUС2Р" 0 "")  # С and Р typed on a Bulgarian keyboard
+set(new_set "Ето нов набор задачи.\n")
+set(mistyped "Кодът е преписан грешно: знак е сбъркан или два знака са разменени.")
+expect_practice_note(9SVZUC2X 1 "„9SVZUC2X“ не е код на упражнение. ${mistyped} ${new_set}")
+expect_practice_note(S9VZUC2P 1 "„S9VZUC2P“ не е код на упражнение. ${mistyped} ${new_set}")
+expect_practice_note(9SVZUCP2 1 "„9SVZUCP2“ не е код на упражнение. ${mistyped} ${new_set}")
+expect_practice_note(9SVZU 1 "„9SVZU“ не е код на упражнение. Кодът на упражнение е от осем знака (по-старите са от шест или седем), а тук са 5. ${new_set}")
+expect_practice_note(9SVZUC2P. 1 "„9SVZUC2P.“ не е код на упражнение. Знакът „.“ не е от кода: в него има само цифрите 2–9 и буквите A–Z без I и O. ${new_set}")
 execute_process(COMMAND ${SOLVE} --practice 9svzuc --count 10 RESULT_VARIABLE code OUTPUT_VARIABLE out)
 if(NOT code EQUAL 0 OR out MATCHES "9SVZUC" OR NOT out MATCHES ": 10 задачи, двойки a,c; c,hc, с десетични дадени числа\n"
    OR NOT out MATCHES "\n1\\. Дадено: a = 43\\.2; c = 45\\.")
   message(FATAL_ERROR "--practice 9svzuc --count 10: exit ${code}, printed\n${out}")
 endif()
 execute_process(COMMAND ${SOLVE} --practice new --pairs c,hc --easy RESULT_VARIABLE code OUTPUT_VARIABLE out)
-if(NOT code EQUAL 0 OR NOT out MATCHES "^Нов код: [2-9A-HJ-NP-Z][2-9A-HJ-NP-Z][2-9A-HJ-NP-Z][2-9A-HJ-NP-Z][2-9A-HJ-NP-Z][2-9A-HJ-NP-Z]\n\n"
+if(NOT code EQUAL 0 OR NOT out MATCHES "^Нов код: [2-9A-HJ-NP-Z][2-9A-HJ-NP-Z][2-9A-HJ-NP-Z][2-9A-HJ-NP-Z][2-9A-HJ-NP-Z][2-9A-HJ-NP-Z]2[2-9A-HJ-NP-Z]\n\n"
    OR NOT out MATCHES ": 6 задачи, двойки c,hc, с цели дадени числа\n")
   message(FATAL_ERROR "--practice new: exit ${code}, printed\n${out}")
 endif()
@@ -123,12 +143,43 @@ expect_run(64 "" --exact a,b 3)
 
 # --check marks a task's four answers as the page does: one line a box, the
 # mistake's tag and sentence, then the summary; exit 0 whatever the marks.
-expect_run(0 "a\tright\t-\t-\nb\tright\t-\tопростено: 6√13\na1\twrong\tother-root\tТова е другият корен на квадратното уравнение: b₁ е по-големият корен, a₁ — по-малкият.\nb1\tempty\t-\t-\nВерни: 2 от 4. a: вярно; b: вярно; a1: грешно; b1: няма отговор.\n"
+expect_run(0 "a\tright\t-\t-\nb\tright\t-\tопростено: 6√13\na1\twrong\tother-root\tТова е другият корен на квадратното уравнение: b1 е по-големият корен, a1 — по-малкият.\nb1\tempty\t-\t-\nВерни: 2 от 4. a: вярно; b: вярно; a1: грешно; b1: не е попълнено.\n"
            --check 9SVZUC 2 4√13 √468 18 -)
 expect_run(0 "b\tright\t-\t-\nhc\twrong\taltitude-without-c\tИзглежда сте използвали hc = a·b. Произведението на катетите се дели на хипотенузата: hc = a·b/c.\na1\tnot-number\t-\tДеление на нула няма стойност.\nb1\tnot-positive\t-\t-\nВерни: 1 от 4. b: вярно; hc: грешно; a1: не е число; b1: дължината е положително число.\n"
            --check 9SVZUC 3 4.14 11.6 1/0 -3)
 expect_run(0 "" --check 9SVZUC 4 - - - -)  # the retry of task 1
 expect_run(0 "" --check 9SVZUC 1 - - - - --no-triangle)
+# --hint gives the rungs of „Подсказка“: the relation's name, its formula
+# and the length's, the equation first where a quadratic gives the length.
+expect_run(0 "b: Питагорова теорема\n" --hint 9SVZUC2P 1 1)
+expect_run(0 "c² = a² + b², b = √(c² − a²)\n" --hint 9SVZUC2P 1 2)
+expect_run(0 "От hc² = a1·b1 и a1 = c − b1 следва hc² = (c − b1)·b1, т.е. квадратното уравнение b1² − c·b1 + hc² = 0:\n"
+           --hint 9SVZUC2P 2 2)
+expect_run(0 "b1 = (c + √(c² − 4·hc²))/2\n" --hint 9SVZUC2P 2 3)
+expect_run(1 "" --hint 9SVZUC2P 1 99)
+expect_run(1 "" --hint 9SVZUC2P 99)
+# The refusal names what the set has not: the task, or the task's rung.
+foreach(case "99 2|Наборът 9SVZUC2P няма задача 99: задачите са от 1 до 3.\n"
+             "0|Наборът 9SVZUC2P няма задача 0: задачите са от 1 до 3.\n"
+             "3 99|Задача 3 от набора 9SVZUC2P няма подсказка 99.\n")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 numbers)
+  list(GET parts 1 expected)
+  separate_arguments(numbers)
+  execute_process(COMMAND ${SOLVE} --hint 9SVZUC2P ${numbers} RESULT_VARIABLE code ERROR_VARIABLE err OUTPUT_QUIET)
+  if(NOT code EQUAL 1 OR NOT err STREQUAL expected)
+    message(FATAL_ERROR "--hint 9SVZUC2P ${numbers}: exit ${code}, said\n${err}")
+  endif()
+endforeach()
+expect_run(64 "" --hint 9SVZUC2P 1 0)
+expect_run(64 "" --hint 9SVZUC2P x)
+expect_run(64 "" --hint 9SVZUC2P)
+execute_process(COMMAND ${SOLVE} --hint 9SVZUC2P 1 RESULT_VARIABLE code OUTPUT_VARIABLE out)
+string(REGEX MATCHALL "\n" rungs "${out}")
+list(LENGTH rungs count)
+if(NOT code EQUAL 0 OR NOT count EQUAL 16 OR NOT out MATCHES "^b: Питагорова теорема\nc² = a² \\+ b², b = ")
+  message(FATAL_ERROR "--hint 9SVZUC2P 1: exit ${code}, ${count} rungs\n${out}")
+endif()
 expect_run(1 "" --check 9SVZUC 7 - - - -)
 expect_run(1 "" --check 9SVZUC x - - - -)
 expect_run(1 "" --check 0O1Il2 1 - - - -)
@@ -155,15 +206,15 @@ endif()
 # --practice --every-triangle: a seventh character, the set's tasks each with
 # a triangle.
 execute_process(COMMAND ${SOLVE} --practice 9SVZUC --every-triangle RESULT_VARIABLE code OUTPUT_VARIABLE out)
-if(NOT code EQUAL 0 OR NOT out MATCHES "^Упражнение 9SVZUC3: 3 задачи, двойки a,c; c,hc, с десетични дадени числа, всяка с триъгълник\n")
+if(NOT code EQUAL 0 OR NOT out MATCHES "^Упражнение 9SVZUC39: 3 задачи, двойки a,c; c,hc, с десетични дадени числа, всяка с триъгълник\n")
   message(FATAL_ERROR "--practice 9SVZUC --every-triangle: exit ${code}, printed\n${out}")
 endif()
 expect_run(0 "" --practice 9SVZUC3)
 
 # --result-code gives the code that the page gives; --results reads it back
 # from a class's lines, and names on standard error what it leaves out.
-expect_run(0 "9SVZUC-2BYE-YG\n" --result-code 9SVZUC alone,hints:other-root,none:no-root)
-expect_run(0 "9SVZUC-2222-7M\n" --result-code 9svzuc alone,alone,alone)
+expect_run(0 "9SVZUC4-2BYE-KW\n" --result-code 9SVZUC alone,hints:other-root,none:no-root)
+expect_run(0 "9SVZUC4-2222-C3\n" --result-code 9svzuc alone,alone,alone)
 expect_run(64 "" --result-code 9SVZUC alone,alone)
 expect_run(64 "" --result-code 9SVZUC alone,alone,alone:no-root)
 expect_run(64 "" --result-code 9SVZUC alone,alone,sometimes)
@@ -174,14 +225,21 @@ expect_run(64 "" --result-code 9SVZUC)
 expect_run(1 "" --result-code 0O1Il2 alone)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/class_in.txt
      "Иван Петров 9SVZUC-2BYE-YG\n\nМария\t9svzuc-2222 7m\nГеорги 9SVZUC-2BYE-GY\nбез код\n")
-execute_process(COMMAND ${SOLVE} --results 9SVZUC INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/class_in.txt
+execute_process(COMMAND ${SOLVE} --results 9SVZUC2P INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/class_in.txt
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0
    OR NOT out STREQUAL "име\t1\t2\t3\nИван Петров\talone\thints:other-root\tnone:no-root\nМария\talone\talone\talone\n"
    OR NOT err STREQUAL "Ред 4 („Георги 9SVZUC-2BYE-GY“): Кодът е преписан грешно: знак е сбъркан или два знака са разменени.\nРед 5 („без код“) няма код.\n")
-  message(FATAL_ERROR "--results 9SVZUC: exit ${code}, printed\n${out}\nand\n${err}")
+  message(FATAL_ERROR "--results 9SVZUC2P: exit ${code}, printed\n${out}\nand\n${err}")
 endif()
 expect_run(1 "" --results 0O1Il2)
+expect_run(64 "" --results 9SVZUC2P --tsv)
+# The class commands take an older code too, and say that it cannot be checked.
+execute_process(COMMAND ${SOLVE} --result-code 9SVZUC alone,alone,alone RESULT_VARIABLE code OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT code EQUAL 0 OR NOT out STREQUAL "9SVZUC4-2222-C3\n" OR NOT err MATCHES "^Кодът е от по-старите, без знак за проверка: .* 9SVZUC2P\\.\n$")
+  message(FATAL_ERROR "--result-code 9SVZUC: exit ${code}, printed\n${out}\nand\n${err}")
+endif()
 expect_run(64 "" --results)
 
 # A wrong call says how to call: the usage text on standard error.
@@ -192,12 +250,12 @@ foreach(call "--results" "--result-code;YZSW4Y" "--check;YZSW4Y")
   endif()
 endforeach()
 # An empty result after the last comma is no task's result.
-execute_process(COMMAND ${SOLVE} --result-code YZSW4Y alone,alone,alone,alone,alone,alone,
+execute_process(COMMAND ${SOLVE} --result-code YZSW4Y2N alone,alone,alone,alone,alone,alone,
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 64 OR NOT out STREQUAL "" OR NOT err MATCHES "^„“ не е резултат на задача")
   message(FATAL_ERROR "--result-code with a trailing comma: exit ${code}, printed\n${out}\nand\n${err}")
 endif()
-expect_run(0 "YZSW4Y-2222-2222-XG\n" --result-code YZSW4Y alone,alone,alone,alone,alone,alone)
+expect_run(0 "YZSW4Y4-2222-2222-X2\n" --result-code YZSW4Y alone,alone,alone,alone,alone,alone)
 
 # Early rounding along the row's steps, every earlier step rounded: task 16
 # of W4FWFS gives a = 23, b = 8; hc = a·b/c is 7,556…, but with c rounded to

@@ -79,7 +79,7 @@ TEST(TypedAnswer, ReadsTheSchoolFormsAndSaysWhetherTheyAreSimplified) {
       {"--3", Kind::Malformed, nullptr, true},
       {"3 + -2", Kind::Malformed, nullptr, true},
       {"2^3", Kind::Malformed, nullptr, true},
-      {"3cm", Kind::Malformed, nullptr, true},
+      {"3 крака", Kind::Malformed, nullptr, true},
       {"b = 8", Kind::Malformed, nullptr, true},
       {"1e1", Kind::Malformed, nullptr, true},
       {"5√2 + ", Kind::Malformed, nullptr, true},
@@ -92,6 +92,88 @@ TEST(TypedAnswer, ReadsTheSchoolFormsAndSaysWhetherTheyAreSimplified) {
       EXPECT_EQ(answer.simplified, row.simplified) << row.typed;
     }
   }
+}
+
+struct SlipRow {
+  const char* typed;
+  bool english;
+  Kind kind;
+  const char* value;  // to ten decimals, where it reads
+  int decimals;       // of a decimal
+  const char* said;   // the slip read, or the problem of a text to type again
+};
+
+// A slip of writing is read as meant, with a note; what needs a guess is
+// named, to be typed again.
+TEST(TypedAnswer, ReadsASlipOfWritingAsMeantAndSaysSo) {
+  const std::vector<SlipRow> table = {
+      {"4,47 см", false, Kind::Decimal, "4.47", 2, "прочетено 4,47; без мерни единици"},
+      {"4,47см", false, Kind::Decimal, "4.47", 2, "прочетено 4,47; без мерни единици"},
+      {"4,47 СМ", false, Kind::Decimal, "4.47", 2, "прочетено 4,47; без мерни единици"},
+      {"12 mm", false, Kind::Decimal, "12", 0, "прочетено 12; без мерни единици"},
+      {"5m", false, Kind::Decimal, "5", 0, "прочетено 5; без мерни единици"},
+      {"7 дм", false, Kind::Decimal, "7", 0, "прочетено 7; без мерни единици"},
+      {"2√5 см", false, Kind::Form, "4.4721359550", 0, "прочетено 2√5; без мерни единици"},
+      {"(√61 − 3)/2 cm", false, Kind::Form, "2.4051248380", 0, "прочетено (√61 − 3)/2; без мерни единици"},
+      {"4,472.", false, Kind::Decimal, "4.472", 3, "прочетено 4,472; без точката накрая"},
+      {"4.472.", true, Kind::Decimal, "4.472", 3, "прочетено 4.472; без точката накрая"},
+      {"4,47 см.", false, Kind::Decimal, "4.47", 2, "прочетено 4,47; без точката накрая; без мерни единици"},
+      {"4, 47", false, Kind::Decimal, "4.47", 2, "прочетено 4,47; без интервала"},
+      {"4 ,47", false, Kind::Decimal, "4.47", 2, "прочетено 4,47; без интервала"},
+      {"4 , 47", false, Kind::Decimal, "4.47", 2, "прочетено 4,47; без интервала"},
+      {"4. 47", true, Kind::Decimal, "4.47", 2, "прочетено 4.47; без интервала"},
+      {"96 0/3", false, Kind::Malformed, nullptr, 0,
+       "Между цифрите има интервал: напишете числото без него."},
+      {"96,(3)", false, Kind::Form, "96.3333333333", 0, "прочетено 96,(3) = 289/3"},
+      {"96.(3)", false, Kind::Form, "96.3333333333", 0, "прочетено 96.(3) = 289/3"},
+      {"0,1(6)", false, Kind::Form, "0.1666666667", 0, "прочетено 0,1(6) = 1/6"},
+      {"0,(142857)", false, Kind::Form, "0.1428571429", 0, "прочетено 0,(142857) = 1/7"},
+      {"0,(9)", false, Kind::Form, "1.0000000000", 0, "прочетено 0,(9) = 1"},
+      {"96,(3) см", false, Kind::Form, "96.3333333333", 0, "прочетено 96,(3) = 289/3; без мерни единици"},
+      {"96 1/3", false, Kind::Form, "96.3333333333", 0, "прочетено 96 1/3 = 289/3"},
+      {"2 3/4", true, Kind::Form, "2.7500000000", 0, "прочетено 2 3/4 = 11/4"},
+      // Numerator and denominator of other lengths: 2 + 1/12 = 25/12, 5 + 11/12 = 71/12.
+      {"2 1/12", false, Kind::Form, "2.0833333333", 0, "прочетено 2 1/12 = 25/12"},
+      {"5 11/12", false, Kind::Form, "5.9166666667", 0, "прочетено 5 11/12 = 71/12"},
+      // Where the decimal sign is a point, "4,47" may be 447: typed again.
+      {"4,47", true, Kind::Malformed, nullptr, 0, "Тук десетичният знак е точка: 4.47."},
+      {"4,47 cm", true, Kind::Malformed, nullptr, 0, "Тук десетичният знак е точка: 4.47."},
+      {"1,5√2", true, Kind::Malformed, nullptr, 0, "Тук десетичният знак е точка: 1.5√2."},
+      {"4 47", false, Kind::Malformed, nullptr, 0, "Между цифрите има интервал: напишете числото без него."},
+      {"96 4/3", false, Kind::Malformed, nullptr, 0,
+       "Между цифрите има интервал: напишете числото без него."},
+      {"cm", false, Kind::Malformed, nullptr, 0, ""},
+      {"1x2(3)", false, Kind::Malformed, nullptr, 0, ""},  // no decimal sign: no periodic decimal
+      {"4,47 см см", false, Kind::Malformed, nullptr, 0, ""},
+      {"4,47 кв", false, Kind::Malformed, nullptr, 0, ""},
+      {".", false, Kind::Malformed, nullptr, 0, ""},
+      // Read whole, with nothing to say.
+      {"1.", false, Kind::Decimal, "1", 0, ""},
+      {"4,47", false, Kind::Decimal, "4.47", 2, ""},
+  };
+  for (const SlipRow& row : table) {
+    const TypedAnswer answer =
+        ReadTypedAnswer(row.typed, row.english ? EnglishUsSettings() : BulgarianSettings());
+    EXPECT_EQ(answer.kind, row.kind) << row.typed;
+    if (row.kind == Kind::Malformed) {
+      EXPECT_EQ(answer.problem, row.said) << row.typed;
+      EXPECT_EQ(answer.slip, "") << row.typed;
+      continue;
+    }
+    EXPECT_EQ(answer.slip, row.said) << row.typed;
+    EXPECT_EQ(answer.value.RoundedToDecimals(10), *ExactDecimal::Parse(row.value)) << row.typed;
+    if (row.kind == Kind::Decimal) {
+      EXPECT_EQ(answer.decimals, row.decimals) << row.typed;
+    }
+  }
+  // A periodic decimal and a mixed number are exact.
+  const TypedAnswer third = ReadTypedAnswer("96,(3)", BulgarianSettings());
+  ASSERT_TRUE(third.surd);
+  EXPECT_EQ(*third.surd, Surd::Of(BigRational(289, 3)));
+  const TypedAnswer mixed = ReadTypedAnswer("96 1/3", BulgarianSettings());
+  ASSERT_TRUE(mixed.surd);
+  EXPECT_EQ(*mixed.surd, Surd::Of(BigRational(289, 3)));
+  EXPECT_TRUE(mixed.simplified);
 }
 
 TEST(TypedAnswer, AMalformedFormSaysWhatIsWrongWhereItCan) {

@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
             "точност (около 7 значещи цифри): вместо b1² = 10.24 смята с 10.24000072.\n"
             "3. b: Евклидова теорема за катета (b² = b1·c)\n"
             "   b = √(c·b1)\n"
-            "   b = √(5.0000001·3.2)\n"
+            "   b ≈ √(5.0000001·3.2)\n"
             "   b ≈ 4.0000000\n"
             "4. hc: Евклидова теорема за височината (hc² = a1·b1)\n"
             "   hc = √(a1·b1)\n"
@@ -232,18 +232,18 @@ INSTANTIATE_TEST_SUITE_P(
             "6.400000095.\n"
             "2. a1: Евклидова теорема за височината (hc² = a1·b1)\n"
             "   a1 = hc²/b1\n"
-            "   a1 = 4.8²/6.400000095\n"
+            "   a1 ≈ 4.8²/6.400000095\n"
             "   a1 ≈ 3.599999947\n"
             "   a1 ≈ 3.5999999\n"
             "   При точно пресмятане a1 = 3.6; програмата показва 3.5999999, защото пази b1 с по-малка "
             "точност (около 7 значещи цифри): вместо 6.4 смята с 6.400000095.\n"
             "3. a: Евклидова теорема за катета (a² = a1·c)\n"
             "   a = √(c·a1)\n"
-            "   a = √(10·3.599999947)\n"
+            "   a ≈ √(10·3.599999947)\n"
             "   a ≈ 6.0000000\n"
             "4. b: Евклидова теорема за катета (b² = b1·c)\n"
             "   b = √(c·b1)\n"
-            "   b = √(10·6.400000095)\n"
+            "   b ≈ √(10·6.400000095)\n"
             "   b ≈ 8.0000001\n"
             "   При точно пресмятане b = 8; програмата показва 8.0000001, защото пази b1 с по-малка точност "
             "(около 7 значещи цифри): вместо 6.4 смята с 6.400000095.\n"
@@ -297,25 +297,25 @@ INSTANTIATE_TEST_SUITE_P(
             "Търсим: a, b, hc, a1\n"
             "1. a1: хипотенузата е сбор от проекциите на катетите върху нея (c = a1 + b1)\n"
             "   a1 = c − b1\n"
-            "   a1 = 10 − 3.14159250\n"
+            "   a1 ≈ 10 − 3.14159250\n"
             "   a1 = 6.8584075\n"
             "   При точно пресмятане a1 = 6.8584074; програмата показва 6.8584075, защото пази b1 с по-малка "
             "точност (около 7 значещи цифри): вместо 3.1415926 смята с 3.141592503.\n"
             "2. a: Евклидова теорема за катета (a² = a1·c)\n"
             "   a = √(c·a1)\n"
-            "   a = √(10·6.8584075)\n"
+            "   a ≈ √(10·6.8584075)\n"
             "   a ≈ 8.2815503\n"
             "   При точно пресмятане a = √68584074/1000 ≈ 8.2815502; програмата показва 8.2815503, защото "
             "пази b1 с по-малка точност (около 7 значещи цифри): вместо 3.1415926 смята с 3.141592503.\n"
             "3. b: Евклидова теорема за катета (b² = b1·c)\n"
             "   b = √(c·b1)\n"
-            "   b = √(10·3.14159250)\n"
+            "   b ≈ √(10·3.14159250)\n"
             "   b ≈ 5.6049911\n"
             "   При точно пресмятане b = √31415926/1000 ≈ 5.6049912; програмата показва 5.6049911, защото "
             "пази b1 с по-малка точност (около 7 значещи цифри): вместо 3.1415926 смята с 3.141592503.\n"
             "4. hc: Евклидова теорема за височината (hc² = a1·b1)\n"
             "   hc = √(a1·b1)\n"
-            "   hc = √(6.8584075·3.14159250)\n"
+            "   hc ≈ √(6.8584075·3.14159250)\n"
             "   hc ≈ 4.6418015\n"
             "   При точно пресмятане hc = √538658048390631/5000000 ≈ 4.6418016; програмата показва "
             "4.6418015, защото пази b1 с по-малка точност (около 7 значещи цифри): вместо 3.1415926 смята с "
@@ -325,7 +325,9 @@ INSTANTIATE_TEST_SUITE_P(
             "   c² = 10² = 100; разлика c² − (a² + b²) = −0.0000006025093\n"
             "   a·b = 8.2815503·5.6049911 = 46.41801572570233\n"
             "   c·hc = 10·4.6418015 = 46.418015; разлика c·hc − a·b = −0.00000072570233\n"
-            "   Разликите идват от закръглянето.\n"},
+            // The notes above say that the boxes are not the exact lengths rounded.
+            "   Разликите идват от закръглянето и от това, че някои от показаните дължини не са точните, "
+            "закръглени: бележките по-горе казват защо.\n"},
         WrittenSolution{"c_a1_StopsAtANegativeLength",
                         {"", 10, "5", "6"},
                         PosixSettings(),
@@ -376,20 +378,20 @@ INSTANTIATE_TEST_SUITE_P(
             "пази b1 с по-малка точност (около 7 значещи цифри): вместо 460.8285714… смята с 460.8285828.\n"
             "2. c: хипотенузата е сбор от проекциите на катетите върху нея (c = a1 + b1)\n"
             "   c = a1 + b1\n"
-            "   c = 0.35 + 460.82858276\n"
+            "   c ≈ 0.35 + 460.82858276\n"
             "   c = 461.17858276\n"
             "   c ≈ 461.1785828\n"
             "   При точно пресмятане c = 12913/28 ≈ 461.1785714; програмата показва 461.1785828, защото пази "
             "b1 с по-малка точност (около 7 значещи цифри): вместо 460.8285714… смята с 460.8285828.\n"
             "3. a: Евклидова теорема за катета (a² = a1·c)\n"
             "   a = √(c·a1)\n"
-            "   a = √(461.17858276·0.35)\n"
+            "   a ≈ √(461.17858276·0.35)\n"
             "   a ≈ 12.7048221\n"
             "   При точно пресмятане a = √64565/20 ≈ 12.7048219; програмата показва 12.7048221, защото пази "
             "b1 с по-малка точност (около 7 значещи цифри): вместо 460.8285714… смята с 460.8285828.\n"
             "4. b: Евклидова теорема за катета (b² = b1·c)\n"
             "   b = √(c·b1)\n"
-            "   b = √(461.17858276·460.82858276)\n"
+            "   b ≈ √(461.17858276·460.82858276)\n"
             "   b ≈ 461.0035495\n"
             "   При точно пресмятане b = 127√64565/70 ≈ 461.0035382; програмата показва 461.0035495, защото "
             "пази b1 с по-малка точност (около 7 значещи цифри): вместо 460.8285714… смята с 460.8285828.\n"
@@ -466,6 +468,89 @@ TEST(SolutionNotes, TheSinglePrecisionNoteStandsOnlyWhereItShows) {
   EXPECT_EQ(notes(14, "1.8", "3.2"), "");
 }
 
+// A given b1 that single precision changes is said where it is given; one
+// that it holds exactly (a whole 19) is not: "вместо 19 смята с 19" says
+// nothing.
+TEST(SolutionNotes, AGivenB1IsSaidOnlyWhereItsKeptValueDiffers) {
+  const auto given = [](int row, const char* first, const char* second) {
+    std::string all;
+    for (const std::string& note : SolveWithSteps(row, first, second, PosixSettings()).givenNotes)
+      all += note;
+    return all;
+  };
+  EXPECT_EQ(given(11, "10", "6.4"),
+            "Програмата пази b1 с по-малка точност (около 7 значещи цифри): вместо 6.4 смята с 6.400000095.");
+  EXPECT_EQ(given(13, "14", "19"), "");
+  EXPECT_EQ(given(13, "14", "19.5"), "");  // 19,5 is held exactly too
+}
+
+// A given b1 goes into the working as typed where single precision holds
+// it exactly, and with the digits the program computes with where not.
+TEST(SolutionNotes, AGivenB1IsWorkedWithAsTypedWhereItIsKeptExactly) {
+  const auto substituted = [](int row, const char* first, const char* second) {
+    std::string all;
+    for (const SolutionStep& step : SolveWithSteps(row, first, second, PosixSettings()).steps) {
+      all += PlainText(step.substituted) + "\n";
+    }
+    return all;
+  };
+  EXPECT_EQ(substituted(8, "14", "10"),
+            "hc = √(14² − 10²)\na1 ≈ 9.79795897²/10\nc = 9.6000000 + 10\na = √(19.6000000·9.6000000)\n");
+  EXPECT_NE(substituted(13, "14", "19").find("b ≈ √(29.31578947·19)\n"), std::string::npos);
+  EXPECT_NE(substituted(13, "14", "19.1").find("a1 ≈ 14²/19.10000038\n"), std::string::npos);
+}
+
+// A box that the exact value gives only as the program writes a number,
+// with 15 significant digits before the rounding to seven decimals, says
+// so, and the exact value is given rounded at once.
+TEST(SolutionNotes, TheWritingWithFifteenDigitsIsNamedWhereItMovesTheBox) {
+  const WorkedSolution solution = SolveWithSteps(10, "44.4", "44.3999999", PosixSettings());
+  ASSERT_GE(solution.steps.size(), 2U);
+  const SolutionStep& a = solution.steps[1];
+  EXPECT_EQ(PlainText(a.result), "a ≈ 44.4000000");
+  EXPECT_EQ(a.notes,
+            (std::vector<std::string>{
+                "При точно пресмятане a = √49283999889/5000 ≈ 44.3999999; програмата показва 44.4000000, "
+                "защото записва числото с 15 значещи цифри, 44.39999995, и чак тогава го закръглява до 7 "
+                "знака след десетичния знак."}));
+}
+
+// Where the program gets 0 from a difference that has lost every digit,
+// the line after the substitution gives what it equals: 3,7298·10⁻⁸ (to
+// four digits, by Python's decimal), not the program's 0.
+TEST(SolutionNotes, AStopLineSaysWhatThePrintedNumbersGiveWhereTheProgramDiffers) {
+  const WorkedSolution solution = SolveWithSteps(7, "23", "14183138447.4", PosixSettings());
+  ASSERT_EQ(solution.steps.size(), 1U);
+  EXPECT_EQ(PlainText(solution.steps[0].result), "b1 ≈ 0.0000000373");
+  ASSERT_FALSE(solution.stop.empty());
+  EXPECT_EQ(solution.stop[0], "При точно пресмятане b1 ≈ 0.0000000373 и такъв триъгълник има.");
+}
+
+// b1 = 4,7822496 is longer than b = 4,78224958, so √(b² − b1²) is the root
+// of a negative number; single precision keeps b1 at 4,782249451 and the
+// program writes hc = 0,0013262. No value follows the root, and the note
+// says what the program shows.
+TEST(SolutionNotes, NoValueFollowsTheRootOfANegativeNumber) {
+  const WorkedSolution solution = SolveWithSteps(8, "4.78224958", "4.7822496", PosixSettings());
+  ASSERT_FALSE(solution.steps.empty());
+  const SolutionStep& hc = solution.steps[0];
+  EXPECT_EQ(PlainText(hc.substituted), "hc = √(4.78224958² − 4.7822496²)");
+  EXPECT_TRUE(hc.working.empty());
+  EXPECT_TRUE(hc.result.empty());
+  ASSERT_FALSE(hc.notes.empty());
+  EXPECT_EQ(
+      hc.notes[0].rfind("При точно пресмятане hc не може да се изчисли; програмата показва 0.0013262, ", 0),
+      0U);
+}
+
+// 5 − 4,99999999 is 0,00000001 exactly, though the single b1 makes the
+// program's a1 0: an exact value with eight decimals is written with "=".
+TEST(SolutionNotes, AStopLineWritesAnExactValueWithEqualsWhateverItsDecimals) {
+  const WorkedSolution solution = SolveWithSteps(11, "5", "4.99999999", PosixSettings());
+  ASSERT_EQ(solution.steps.size(), 1U);
+  EXPECT_EQ(PlainText(solution.steps[0].result), "a1 = 0.00000001");
+}
+
 TEST(SolutionNotes, AValueTooLargeStopsBeforeAnyStep) {
   const WorkedSolution solution = SolveWithSteps(0, "1e309", "4", PosixSettings());
   EXPECT_EQ(solution.outcome, WorkedSolution::Outcome::Failed);
@@ -536,7 +621,7 @@ TEST(SolutionBranches, SayWhatTheyMust) {
        "23.24",
        "7.33",
        PosixSettings(),
-       {"вместо 7.33 смята с 7.329999924", "a1 = 23.24²/7.329999924"},
+       {"вместо 7.33 смята с 7.329999924", "a1 ≈ 23.24²/7.329999924"},
        {}},
       // D = 1,69·10⁻¹² − 1,44·10⁻¹² = 2,5·10⁻¹³, √D = 5·10⁻⁷: the roots are exact.
       {9,
@@ -550,7 +635,7 @@ TEST(SolutionBranches, SayWhatTheyMust) {
        "1e-13",
        "1e-13",
        PosixSettings(),
-       {"Дадено: a = 1·10⁻¹³; b = 1·10⁻¹³", "hc = (1·10⁻¹³)·(1·10⁻¹³)/", "a·b = (1·10⁻¹³)·(1·10⁻¹³) = "},
+       {"Дадено: a = 1·10⁻¹³; b = 1·10⁻¹³", "hc ≈ (1·10⁻¹³)·(1·10⁻¹³)/", "a·b = (1·10⁻¹³)·(1·10⁻¹³) = "},
        {}},
       // „Проверка“ squares a given length as typed, to its last digit.
       {0, "0.12345678", "1", PosixSettings(), {"   a² + b² = 0.12345678² + 1² = 1.0152415765279684\n"}, {}},

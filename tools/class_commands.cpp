@@ -16,13 +16,18 @@ constexpr int kExitInvalidInput = 1;
 constexpr int kExitUsage = 64;    // EX_USAGE
 constexpr int kExitIoError = 74;  // EX_IOERR
 
-std::optional<PracticeSet> SetOrSay(std::string_view code) {
-  const auto set = PracticeSetOfCode(code);
-  if (!set) std::fprintf(stderr, "„%s“ не е код на упражнение.\n", std::string(code).c_str());
-  return set;
-}
-
 }  // namespace
+
+std::optional<PracticeSet> SetOrSay(std::string_view code) {
+  const PracticeCodeReading reading = ReadPracticeCode(code);
+  const std::string problem = PracticeCodeProblemText(reading);
+  if (!reading.set) {
+    std::fprintf(stderr, "„%s“ не е код на упражнение. %s\n", std::string(code).c_str(), problem.c_str());
+  } else if (!problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+  }
+  return reading.set;
+}
 
 int RunResultCode(const std::vector<std::string_view>& args) {
   if (args.size() != 2) return kExitUsage;
@@ -55,7 +60,8 @@ int RunResultCode(const std::vector<std::string_view>& args) {
 }
 
 int RunResults(const std::vector<std::string_view>& args) {
-  if (args.size() != 1) return kExitUsage;
+  const bool csv = args.size() == 2 && args[1] == "--csv";
+  if (args.size() != 1 && !csv) return kExitUsage;
   const auto set = SetOrSay(args[0]);
   if (!set) return kExitInvalidInput;
   std::string pasted;
@@ -65,7 +71,8 @@ int RunResults(const std::vector<std::string_view>& args) {
   if (std::ferror(stdin)) return kExitIoError;
   const ClassResults results = ReadClassResults(*set, pasted);
   for (const LineNote& note : results.notes) std::fprintf(stderr, "%s\n", note.text.c_str());
-  std::fputs(ClassResultsTable(results).c_str(), stdout);
+  const std::string table = csv ? ClassResultsCsv(results) : ClassResultsTable(results);
+  std::fwrite(table.data(), 1, table.size(), stdout);
   return 0;
 }
 

@@ -4,14 +4,14 @@
 set -euo pipefail
 
 packages=(
-  git g++ cmake ninja-build pkg-config python3
+  git g++ cmake ninja-build pkg-config python3 ccache
   qt6-base-dev libgl-dev libfast-float-dev libfmt-dev
   libboost-dev libgtest-dev libgmock-dev libbenchmark-dev python3-sympy
   fonts-liberation
   xvfb xauth libx11-dev libxdamage-dev
   appstream desktop-file-utils dpkg-dev file
   clang clang-tidy clang-format libclang-rt-14-dev llvm
-  emscripten googletest chromium node-terser node-qrcode-generator
+  emscripten googletest chromium node-terser node-qrcode-generator poppler-utils
 )
 
 missing=()

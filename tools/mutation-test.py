@@ -41,12 +41,14 @@ CPP_DIRS = ("runtime", "model", "messages", "solution", "practice", "batch", "fo
 SCRIPT_DIR = "web/site"
 # The node tests and page tests that load each script.
 PAGE_TESTS = {
-    "page.js": ["early_window.test.js", "page.test.js", "reading_notice.test.js"],
+    "page.js": ["early_window.test.js", "page.test.js", "reading_notice.test.js", "classroom.test.js"],
     "waiting_events.js": ["unit/", "early_window.test.js"],
     "regional_settings.js": ["regional_settings.test.js", "page.test.js"],
     "solution_view.js": ["page.test.js", "practice.test.js"],
     "practice_rules.js": ["unit/", "practice.test.js"],
-    "practice.js": ["practice.test.js"],
+    "practice.js": ["practice.test.js", "classroom.test.js"],
+    "worksheet.js": ["classroom.test.js"],
+    "hint_ladder.js": ["unit/", "practice.test.js"],
     "classroom_rules.js": ["unit/", "classroom.test.js"],
     "classroom.js": ["classroom.test.js"],
     "qr_picture.js": ["classroom.test.js"],
@@ -70,17 +72,23 @@ def git(*args):
 
 
 def changed_lines(base):
-    """The lines of product files added or changed since `base`: path -> line numbers at HEAD."""
-    diff = git("diff", "-U0", "--no-color", base, "HEAD", "--", *[d + "/" for d in CPP_DIRS])
+    """The lines of product files added or changed since `base`: path -> line
+    numbers at HEAD. A line moved as it was (to another place or file, its
+    indentation aside) is no change: its mutants were drawn where it stood."""
+    diff = git("diff", "-U0", "--no-color", base, "HEAD", "--", *[d + "/" for d in CPP_DIRS]).splitlines()
+    removed = {text[1:].strip() for text in diff if text.startswith("-") and not text.startswith("---")}
     lines = {}
     path = None
-    for text in diff.splitlines():
+    number = 0
+    for text in diff:
         if text.startswith("+++ "):
-            path = text[6:] if text.startswith("+++ b/") else None
-        elif text.startswith("@@") and path and mutable_file(path):
-            found = re.match(r"@@ -\S+ \+(\d+)(?:,(\d+))? @@", text)
-            start, count = int(found.group(1)), int(found.group(2) or "1")
-            lines.setdefault(path, set()).update(range(start, start + count))
+            path = text[6:] if text.startswith("+++ b/") and mutable_file(text[6:]) else None
+        elif text.startswith("@@"):
+            number = int(re.match(r"@@ -\S+ \+(\d+)", text).group(1))
+        elif text.startswith("+") and path:
+            if text[1:].strip() not in removed:
+                lines.setdefault(path, set()).add(number)
+            number += 1
     return lines
 
 
@@ -176,7 +184,7 @@ def mutants_of(path, number, line):
     if returned and code.count("(") == code.count(")"):
         value = returned.group(2).strip()
         replacement = {"true": "false", "false": "true"}.get(value, "null" if script else "{}")
-        if value not in ("{}", "null", "''"):
+        if value not in ("{}", "null", "''", "std::nullopt", "nullptr"):  # already what {} makes
             found.append(Mutant(path, number, line, returned.group(1) + replacement + ";", "return value"))
     return found
 
@@ -193,7 +201,9 @@ def load_equivalents():
 
 
 def run(cmd, cwd, env=None):
-    return subprocess.run(cmd, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+    # Only the exit code counts; a mutant's output may be any bytes at all
+    # (half a Cyrillic letter cut off), so it is not decoded.
+    return subprocess.run(cmd, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                           env=env, shell=isinstance(cmd, str)).returncode
 
 
@@ -217,7 +227,9 @@ class Tree:
             sys.exit("the unmutated tree does not build (preset %s)" % preset)
 
     def build(self, preset):
-        return run(["cmake", "--build", "--preset", preset], self.root, self.env) == 0
+        # For the page's scripts, the site alone: the page tests load nothing else.
+        target = ["--target", "site"] if preset == "web" else []
+        return run(["cmake", "--build", "--preset", preset, *target], self.root, self.env) == 0
 
     def caught_cpp(self):
         return run(["ctest", "--preset", "dev", "-j2", "--stop-on-failure", "--timeout", "300"],
@@ -233,9 +245,10 @@ class Tree:
             self.prepare("web")
         if "dev" in presets and self.caught_cpp():
             sys.exit("the unmutated tree fails its tests")
-        for name in scripts:
-            if self.caught_script(name):
-                sys.exit("the unmutated tree fails the tests of %s" % name)
+        # Each test file once, however many of the scripts it loads.
+        tests = sorted({test for name in scripts for test in PAGE_TESTS[name]})
+        if tests and run(["node", "--test", *tests], self.root / "tests" / "web", self.env) != 0:
+            sys.exit("the unmutated tree fails the tests of %s" % ", ".join(scripts))
 
     def remove(self):
         shutil.rmtree(self.work, ignore_errors=True)

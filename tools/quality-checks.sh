@@ -4,7 +4,8 @@
 #      and UndefinedBehaviorSanitizer;
 #   2. each fuzz target for FUZZ_SECONDS (default 30) from its seed corpus;
 #   3. the monkey test with a seed of this commit's own;
-#   4. clang-tidy with zero findings and clang-format with no change;
+#   4. clang-tidy with zero findings (on the sources a change reaches) and
+#      clang-format with no change;
 #   5. mutants of the C++ and the page's scripts generated on the lines that
 #      changed since the last landing, a sample of them, at least 90 % caught;
 #   6. StrykerJS over the page's pure parts, at least 90 % caught.
@@ -36,9 +37,18 @@ trap 'rm -rf "$work"' EXIT
 echo "== clang-format"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
-echo "== clang-tidy"
-run-clang-tidy-14 -p build/dev -quiet "$(pwd)/(runtime|model|messages|form|solution|batch|practice|platform|ui|tools|tests|bench|web)/.*\.cpp$" \
-  >"$work/tidy.log" 2>&1 || { sed 's/\x1b\[[0-9;]*m//g' "$work/tidy.log" | grep -E -A3 '(error|warning): '; exit 1; }
+# Every source landed with no findings, so only those that read a file
+# changed since the landing (tools/mutation-base) are looked at again: all
+# of them where the checks changed or the landing is not in the history.
+echo "== clang-tidy: the sources that read a file changed since the landing"
+python3 tools/changed-sources.py build/dev "$(cat tools/mutation-base)" >"$work/changed.sources"
+{ grep -E "^$(pwd)/(runtime|model|messages|form|solution|batch|practice|platform|ui|tools|tests|bench|web)/.*\.cpp$" \
+    "$work/changed.sources" || true; } | sed 's/[.+]/\\&/g; s/.*/^&$/' >"$work/tidy.sources"
+echo "$(wc -l <"$work/tidy.sources") sources"
+if [ -s "$work/tidy.sources" ]; then
+  xargs -a "$work/tidy.sources" -d '\n' run-clang-tidy-14 -p build/dev -quiet >"$work/tidy.log" 2>&1 ||
+    { sed 's/\x1b\[[0-9;]*m//g' "$work/tidy.log" | grep -E -A3 '(error|warning): '; exit 1; }
+fi
 echo "clang-tidy: no findings"
 
 echo "== Mutants of the change: at least 90 % of a sample caught"

@@ -15,6 +15,7 @@
 #include "model/given_pair.h"
 #include "model/triangle_solver.h"
 #include "platform/system_regional_settings.h"
+#include "practice/hints.h"
 #include "practice/plain_check.h"
 #include "practice/practice_code.h"
 #include "practice/practice_text.h"
@@ -38,8 +39,9 @@ constexpr const char* kUsage =
     "  right-triangle-solve --batch\n"
     "  right-triangle-solve --practice КОД|new [--count N] [--pairs ДВОЙКИ] [--easy] [--every-triangle]\n"
     "  right-triangle-solve --check КОД N О1 О2 О3 О4 [--no-triangle]\n"
+    "  right-triangle-solve --hint КОД N [K]\n"
     "  right-triangle-solve --result-code КОД РЕЗУЛТАТИ\n"
-    "  right-triangle-solve --results КОД < ФАЙЛ\n"
+    "  right-triangle-solve --results КОД [--csv] < ФАЙЛ\n"
     "\n"
     "ДВОЙКА е двойката дадени дължини, както в списъка на програмата (a,b  a,c  a,hc  a,a1\n"
     "a,b1  b,c  b,hc  b,a1  b,b1  c,hc  c,a1  c,b1  hc,a1  hc,b1  a1,b1), или номерът ѝ\n"
@@ -57,8 +59,9 @@ constexpr const char* kUsage =
     "unchanged, error:invalid, error:divzero, error:overflow, error:request.\n"
     "\n"
     "С --practice отпечатва упражнение: номерирани задачи и след тях отговорите с шестте\n"
-    "дължини, както ги пише „Изчисли“. КОДЪТ е от шест или седем знака (2–9 и A–Z без I и O)\n"
-    "и дава същите задачи като страницата на програмата; new дава нов код и го отпечатва\n"
+    "дължини, както ги пише „Изчисли“. КОДЪТ е от осем знака (2–9 и A–Z без I и O; по-старите\n"
+    "кодове от шест или седем знака също) и дава същите задачи като страницата на програмата; new дава нов "
+    "код и го отпечатва\n"
     "първо. --count N (1 до 16, 6 без него), --pairs само тези двойки (a,c,c,hc), --easy (цели\n"
     "дадени числа) и --every-triangle (без задачи без триъгълник) променят набора и с това\n"
     "кода му.\n"
@@ -70,6 +73,9 @@ constexpr const char* kUsage =
     "ОЦЕНКА е right, wrong, not-number, not-positive, too-many-decimals или empty; ГРЕШКА е\n"
     "видът на грешката (swapped-projection, other-root, …) или -.\n"
     "\n"
+    "С --hint отпечатва подсказка K (от 1) на задача N от набора КОД, както „Подсказка“ на\n"
+    "страницата я показва; без K — всички подсказки, по една на ред.\n"
+    "\n"
     "С --result-code отпечатва кода за учителя, който страницата дава на ученик, решавал\n"
     "набора КОД: РЕЗУЛТАТИ е по един на задача, разделени със запетаи, alone, mistakes, hints\n"
     "или none, и след mistakes, hints или none може :ГРЕШКА (първата грешка).\n"
@@ -78,6 +84,9 @@ constexpr const char* kUsage =
     "и отпечатва таблица, разделена с TAB: заглавен ред, после по ред на ученик, името и\n"
     "резултатите от задачите, както ги пише --result-code. Ред без код, с грешно преписан\n"
     "код или с код от друг набор е назован на стандартния изход за грешки и пропуснат.\n"
+    "С --csv таблицата е за програма за таблици: UTF-8, разделена със запетаи, с думи, и\n"
+    "дяловете на задачите, решени без помощ; клетка, която би започнала формула (=, +, -, @),\n"
+    "започва с апостроф.\n"
     "\n"
     "Изход: 0 при успех, 1 ако дадена стойност не е положително число, 2 ако\n"
     "триъгълникът не може да се изчисли, 64 при грешна употреба.\n";
@@ -153,14 +162,9 @@ int RunPractice(const std::vector<std::string_view>& args) {
   rt::PracticeSet set;
   set.variant = device() % rt::PracticeSet::kVariants;
   const bool fresh = args[0] == "new";
-  bool malformed = false;
-  if (!fresh) {
-    if (const auto decoded = rt::PracticeSetOfCode(args[0])) {
-      set = *decoded;
-    } else {
-      malformed = true;
-    }
-  }
+  const rt::PracticeCodeReading reading = fresh ? rt::PracticeCodeReading{} : rt::ReadPracticeCode(args[0]);
+  const bool malformed = !fresh && !reading.set;
+  if (reading.set) set = *reading.set;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--easy") {
       set.options.easy = true;
@@ -188,11 +192,10 @@ int RunPractice(const std::vector<std::string_view>& args) {
     }
   }
   if (malformed) {
-    std::fprintf(
-        stderr,
-        "„%s“ не е код на упражнение: кодът е от шест или седем знака, цифрите 2–9 и буквите A–Z без I и O. "
-        "Ето нов набор задачи.\n",
-        std::string(args[0]).c_str());
+    std::fprintf(stderr, "„%s“ не е код на упражнение. %s Ето нов набор задачи.\n",
+                 std::string(args[0]).c_str(), rt::PracticeCodeProblemText(reading).c_str());
+  } else if (reading.older) {
+    std::fprintf(stderr, "%s\n", rt::PracticeCodeProblemText(reading).c_str());
   }
   const std::string code = rt::PracticeCodeOf(set);
   if (fresh || malformed) std::printf("Нов код: %s\n\n", code.c_str());
@@ -204,11 +207,8 @@ int RunPractice(const std::vector<std::string_view>& args) {
 int RunCheck(const std::vector<std::string_view>& args) {
   const bool no_triangle = args.size() == 7 && args[6] == "--no-triangle";
   if (args.size() != 6 && !no_triangle) return Usage(stderr, kExitUsage);
-  const auto set = rt::PracticeSetOfCode(args[0]);
-  if (!set) {
-    std::fprintf(stderr, "„%s“ не е код на упражнение.\n", std::string(args[0]).c_str());
-    return kExitInvalidInput;
-  }
+  const auto set = rt::tool::SetOrSay(args[0]);
+  if (!set) return kExitInvalidInput;
   int number = 0;
   const auto [end, error] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), number);
   std::array<std::string, rt::kSoughtCount> answers;
@@ -226,6 +226,35 @@ int RunCheck(const std::vector<std::string_view>& args) {
   return 0;
 }
 
+// The --hint command: one rung of a task's hints, or all of them.
+int RunHint(const std::vector<std::string_view>& args) {
+  if (args.size() != 2 && args.size() != 3) return Usage(stderr, kExitUsage);
+  const auto set = rt::tool::SetOrSay(args[0]);
+  if (!set) return kExitInvalidInput;
+  const auto whole = [](std::string_view text, int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+  };
+  int number = 0;
+  int rung = 0;
+  if (!whole(args[1], number) || (args.size() == 3 && (!whole(args[2], rung) || rung < 1))) {
+    return Usage(stderr, kExitUsage);
+  }
+  const auto hint = rt::PlainHint(*set, number, rung, rt::SystemRegionalSettings());
+  if (!hint && (number < 1 || number > set->options.count)) {
+    std::fprintf(stderr, "Наборът %s няма задача %s: задачите са от 1 до %d.\n", std::string(args[0]).c_str(),
+                 std::string(args[1]).c_str(), set->options.count);
+    return kExitInvalidInput;
+  }
+  if (!hint) {
+    std::fprintf(stderr, "Задача %s от набора %s няма подсказка %s.\n", std::string(args[1]).c_str(),
+                 std::string(args[0]).c_str(), std::string(args[2]).c_str());
+    return kExitInvalidInput;
+  }
+  std::fputs(hint->c_str(), stdout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,6 +265,7 @@ int main(int argc, char** argv) {
   }
   if (!args.empty() && args[0] == "--practice") return RunPractice({args.begin() + 1, args.end()});
   if (!args.empty() && args[0] == "--check") return RunCheck({args.begin() + 1, args.end()});
+  if (!args.empty() && args[0] == "--hint") return RunHint({args.begin() + 1, args.end()});
   if (!args.empty() && (args[0] == "--result-code" || args[0] == "--results")) {
     const std::vector<std::string_view> rest(args.begin() + 1, args.end());
     const int exit_code = args[0] == "--results" ? rt::tool::RunResults(rest) : rt::tool::RunResultCode(rest);

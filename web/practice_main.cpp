@@ -3,7 +3,8 @@
 // from standard input, one code a line, each sheet followed by a line that
 // holds a form feed, so that both builds can be compared byte for byte.
 // A line "check<TAB>CODE<TAB>N<TAB>A1<TAB>A2<TAB>A3<TAB>A4[<TAB>no-triangle]"
-// is answered as right-triangle-solve --check answers it.
+// is answered as right-triangle-solve --check answers it, and a line
+// "hint<TAB>CODE<TAB>N" as right-triangle-solve --hint CODE N.
 // Usage: node rt_practice_node.js [DECIMAL GROUP GROUPING_FROM]   (default: POSIX)
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "practice/hints.h"
 #include "practice/plain_check.h"
 #include "practice/practice_code.h"
 #include "practice/practice_text.h"
@@ -37,6 +39,15 @@ int main(int argc, char** argv) {
                                    fields.size() == 8 && fields[7] == "no-triangle", *settings)
               : std::string();
       std::printf("%s\f\n", checked.c_str());
+      continue;
+    }
+    if (code.starts_with("hint\t")) {
+      const std::size_t tab = code.find('\t', 5);
+      const auto set =
+          tab == std::string::npos ? std::nullopt : rt::PracticeSetOfCode(code.substr(5, tab - 5));
+      const auto hints =
+          set ? rt::PlainHint(*set, std::atoi(code.c_str() + tab + 1), 0, *settings) : std::nullopt;
+      std::printf("%s\f\n", hints ? hints->c_str() : "");
       continue;
     }
     const auto set = rt::PracticeSetOfCode(code);

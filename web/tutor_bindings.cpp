@@ -15,10 +15,13 @@
 #include "model/given_pair.h"
 #include "practice/answer_check.h"
 #include "practice/class_results.h"
+#include "practice/hints.h"
 #include "practice/practice_code.h"
 #include "practice/practice_tasks.h"
 #include "practice/practice_text.h"
 #include "practice/result_code.h"
+#include "practice/set_progress.h"
+#include "practice/typed_answer.h"
 #include "solution/worked_solution.h"
 
 namespace rt::web {
@@ -133,6 +136,8 @@ val PracticeTaskObject(const PracticeTask& task, const RegionalSettings& setting
     shown.set("key", val::null());
   }
   shown.set("noTriangle", key.noTriangle);
+  // Given c and hc, the key says that the legs may be the other way round.
+  shown.set("mirrorNote", LegsLeftOpen(task.listIndex) ? Pieces(ParseMathText(kMirrorKeyNote)) : val::null());
   return shown;
 }
 
@@ -152,11 +157,16 @@ const std::vector<PracticeTask>& TasksOfOpenSet(const PracticeSet& set) {
 // The set of a code: its code as written, what it asks and its tasks; null
 // for a text that is no code.
 val PracticeSetObject(const std::string& code) {
-  const auto set = PracticeSetOfCode(code);
+  const PracticeCodeReading reading = ReadPracticeCode(code);
+  const auto& set = reading.set;
   if (!set) return val::null();
   const RegionalSettings& settings = PageSettings();
   val shown = val::object();
   shown.set("code", PracticeCodeOf(*set));
+  // The code of before the check character, under which a device may keep
+  // the set's work, and the note on a code of that kind.
+  shown.set("olderCode", OlderPracticeCodeOf(*set));
+  shown.set("note", PracticeCodeProblemText(reading));
   shown.set("description", DescribePracticeOptions(set->options));
   shown.set("rule", AnswerRule(settings));
   // The set's tasks, then their retries: retry k is the task count + k.
@@ -173,6 +183,18 @@ val PracticeSetObject(const std::string& code) {
   return shown;
 }
 
+// The code of the set beside a set on a printed worksheet (variant B of A).
+std::string WorksheetPartner(const std::string& code) {
+  const auto set = PracticeSetOfCode(code);
+  return set ? PracticeCodeOf(WorksheetPartnerOf(*set)) : std::string();
+}
+
+// Why a text is no set's code, in a sentence; empty for a code.
+std::string PracticeCodeProblem(const std::string& code) {
+  const PracticeCodeReading reading = ReadPracticeCode(code);
+  return reading.set ? std::string() : PracticeCodeProblemText(reading);
+}
+
 // The code of the set that a teacher builds; empty for options that make
 // no set.
 std::string PracticeCodeFor(unsigned pairMask, int count, bool easy, bool noTriangleTasks, unsigned variant) {
@@ -182,26 +204,13 @@ std::string PracticeCodeFor(unsigned pairMask, int count, bool easy, bool noTria
   return IsValidPracticeOptions(set.options) ? PracticeCodeOf(set) : std::string();
 }
 
-// The result code of a student's work on a set: one item a task of the
-// set ("alone", "mistakes:other-root", …); empty where they do not fit.
-std::string PracticeResultCode(const std::string& code, val items) {
-  const auto set = PracticeSetOfCode(code);
-  if (!set) return {};
-  PracticeResult result{*set, {}};
-  const int length = items["length"].as<int>();
-  for (int n = 0; n < length; ++n) {
-    const auto task = TaskResultOfItem(items[n].as<std::string>());
-    if (!task) return {};
-    result.tasks.push_back(*task);
-  }
-  return ResultCodeOf(result);
-}
-
-// The class's results on a set from the teacher's pasted lines: the table,
-// the notes, each task's and each pair's standing, and the same table as
-// the tool prints it and for a spreadsheet. Null for a text that is no code.
+// The class's results from the teacher's pasted lines, on the set that the
+// lines are about (the teacher's set `code` where any line is of it or of
+// its variant B): the table, the notes, each task's and each pair's
+// standing, and the same table as the tool prints it and for a
+// spreadsheet. Null where neither `code` nor any line names a set.
 val ClassResultsObject(const std::string& code, const std::string& pasted) {
-  const auto set = PracticeSetOfCode(code);
+  const auto set = ClassSetOf(pasted, PracticeSetOfCode(code));
   if (!set) return val::null();
   const ClassResults results = ReadClassResults(*set, pasted);
   const auto cell = [](const TaskResult& task) {
@@ -217,8 +226,12 @@ val ClassResultsObject(const std::string& code, const std::string& pasted) {
               row.set("line", student.line);
               row.set("name", student.name);
               row.set("tasks", ArrayOf(student.tasks, cell));
+              row.set("variant", std::string(student.variantB ? "B" : "A"));
               return row;
             }));
+  shown.set("code", PracticeCodeOf(*set));
+  shown.set("partnerCode", PracticeCodeOf(WorksheetPartnerOf(*set)));
+  shown.set("bothVariants", results.bothVariants);
   shown.set("notes", ArrayOf(results.notes, [](const LineNote& note) { return note.text; }));
   const int students = static_cast<int>(results.students.size());
   shown.set("tasks", ArrayOf(results.tasks, [students](const TaskSummary& task) {
@@ -259,23 +272,165 @@ std::optional<PracticeTask> PracticeTaskOf(const std::string& code, int index) {
   return tasks[static_cast<std::size_t>(index)];
 }
 
-val CheckPracticeTask(const std::string& code, int index, val answers, bool noTriangle) {
-  const auto task = PracticeTaskOf(code, index);
-  if (!task) return val::null();
-  std::array<std::string, kSoughtCount> typed;
-  for (std::size_t i = 0; i < typed.size(); ++i) typed[i] = answers[i].as<std::string>();
-  const TaskCheck check = CheckTask(*task, typed, noTriangle, PageSettings());
+// A check's marks, their texts and the sentence for the student.
+val CheckObject(const TaskCheck& check) {
   static constexpr std::array kMarks = {"empty",     "right",       "wrong",
                                         "notNumber", "notPositive", "tooManyDecimals"};
   static_assert(kMarks.size() == static_cast<std::size_t>(AnswerMark::TooManyDecimals) + 1);
   val shown = val::object();
   shown.set("marks", ArrayOf(check.marks, [](AnswerMark mark) { return NameOf(kMarks, mark); }));
   shown.set("markTexts", ArrayOf(check.verdicts, AnswerVerdictText));
+  // The same in pieces: a1, b1 and hc with their subscripts, and the signs
+  // in words for a screen reader, as „Решение“ has them.
+  shown.set("markPieces", ArrayOf(check.verdicts, [](const AnswerVerdict& verdict) {
+              return Pieces(ParseMathText(AnswerVerdictText(verdict)));
+            }));
   shown.set("tags", ArrayOf(check.verdicts,
                             [](const AnswerVerdict& v) { return std::string(MistakeTagName(v.tag)); }));
   shown.set("solved", check.solved);
+  shown.set("mistaken", check.mistaken);
   shown.set("summary", check.summary);
   return shown;
+}
+
+std::array<std::string, kSoughtCount> TypedAnswers(const val& answers) {
+  std::array<std::string, kSoughtCount> typed;
+  for (std::size_t i = 0; i < typed.size(); ++i) typed[i] = answers[i].as<std::string>();
+  return typed;
+}
+
+val CheckPracticeTask(const std::string& code, int index, val answers, bool noTriangle) {
+  const auto task = PracticeTaskOf(code, index);
+  if (!task) return val::null();
+  return CheckObject(CheckTask(*task, TypedAnswers(answers), noTriangle, PageSettings()));
+}
+
+// A set's work as the page stores it (its shape checked when it was read
+// from the device's storage), and back.
+SetProgress ProgressOf(const val& kept) {
+  SetProgress progress;
+  progress.current = kept["current"].as<int>();
+  const val order = kept["order"];
+  for (int n = 0, length = order["length"].as<int>(); n < length; ++n)
+    progress.order.push_back(order[n].as<int>());
+  const val tasks = kept["tasks"];
+  for (int n = 0, length = tasks["length"].as<int>(); n < length; ++n) {
+    const val task = tasks[n];
+    TaskWork work;
+    work.answers = TypedAnswers(task["answers"]);
+    work.noTriangle = task["none"].as<bool>();
+    work.hints = task["hints"].as<int>();
+    work.shown = task["shown"].as<bool>();
+    work.solved = task["solved"].as<bool>();
+    work.help = task["help"].as<bool>();
+    work.missed = task["missed"].as<bool>();
+    work.marked = task["marked"].as<bool>();
+    work.mistake = MistakeTagOfName(task["mistake"].as<std::string>()).value_or(MistakeTag::None);
+    progress.tasks.push_back(work);
+  }
+  return progress;
+}
+
+val ProgressObject(const SetProgress& progress) {
+  val kept = val::object();
+  kept.set("current", progress.current);
+  kept.set("order", ArrayOf(progress.order, [](int id) { return id; }));
+  kept.set("tasks", ArrayOf(progress.tasks, [](const TaskWork& work) {
+             val task = val::object();
+             task.set("answers", ArrayOf(work.answers, [](const std::string& answer) { return answer; }));
+             task.set("none", work.noTriangle);
+             task.set("hints", work.hints);
+             task.set("shown", work.shown);
+             task.set("solved", work.solved);
+             task.set("help", work.help);
+             task.set("missed", work.missed);
+             task.set("marked", work.marked);
+             task.set("mistake", work.mistake == MistakeTag::None
+                                     ? std::string()
+                                     : std::string(MistakeTagName(work.mistake)));
+             return task;
+           }));
+  return kept;
+}
+
+// The check of the current task, recorded in the set's work: the check as
+// checkPracticeTask gives it, what the page adds to its sentence („Решена
+// с подсказка.“, where the task comes back) and the work after it.
+val PracticeRecordCheck(const std::string& code, val kept, val answers, bool noTriangle) {
+  const auto set = PracticeSetOfCode(code);
+  if (!set) return val::null();
+  SetProgress progress = ProgressOf(kept);
+  const auto task = PracticeTaskOf(code, progress.current);
+  if (!task) return val::null();
+  const TaskCheck check = CheckTask(*task, TypedAnswers(answers), noTriangle, PageSettings());
+  val shown = CheckObject(check);
+  shown.set("said", RecordCheck(progress, set->options.count, check));
+  shown.set("progress", ProgressObject(progress));
+  return shown;
+}
+
+// The task to open after the current one; -1 where every task met is solved.
+int PracticeNextTask(const std::string& code, val kept) {
+  const auto set = PracticeSetOfCode(code);
+  if (!set) return -1;
+  return NextTask(ProgressOf(kept), set->options.count).value_or(-1);
+}
+
+// Where the set stands: whether it is finished, the end's sentences, the
+// result code for the teacher, whether the work holds anything, and the
+// question before leaving it unfinished.
+val PracticeStanding(const std::string& code, val kept) {
+  const auto set = PracticeSetOfCode(code);
+  if (!set) return val::null();
+  const SetProgress progress = ProgressOf(kept);
+  const int count = set->options.count;
+  std::vector<int> pairs;
+  for (int id = 0; id < count; ++id)
+    pairs.push_back(TasksOfOpenSet(*set).at(static_cast<std::size_t>(id)).listIndex);
+  const SetStanding standing = StandingOf(progress, pairs);
+  val shown = val::object();
+  shown.set("finished", standing.finished);
+  shown.set("text", StandingText(standing, count));
+  shown.set("resultCode", ResultCodeOf({*set, ResultsOf(progress, count)}));
+  shown.set("hasWork", HasWork(progress));
+  shown.set("question", LeaveUnfinishedQuestion(progress));
+  // Each task met, in the student's order, and each of the fifteen pairs
+  // by the best done in it (null where the set has none of it).
+  static constexpr std::array kStandings = {"not-yet", "helped", "alone"};
+  static_assert(kStandings.size() == static_cast<std::size_t>(TaskStanding::Alone) + 1);
+  shown.set("tasks", ArrayOf(TaskStandings(progress), [](TaskStanding s) { return NameOf(kStandings, s); }));
+  shown.set("pairs",
+            ArrayOf(BestStandingByPair(progress, pairs), [](const std::optional<TaskStanding>& best) {
+              return best ? val(NameOf(kStandings, *best)) : val::null();
+            }));
+  return shown;
+}
+
+// The hints of a task, rung by rung: the length whose step it is (null
+// where the solution stops) and the line in pieces.
+val PracticeHints(const std::string& code, int index) {
+  const auto set = PracticeSetOfCode(code);
+  if (!set) return val::null();
+  return ArrayOf(HintLadderOf(*set, index, PageSettings()), [](const HintRung& rung) {
+    val shown = val::object();
+    shown.set("step", rung.step ? val(std::string(SymbolOf(*rung.step))) : val::null());
+    shown.set("pieces", Pieces(rung.text));
+    return shown;
+  });
+}
+
+// What the page's scripts need to know of practice sets, from the core
+// rather than copied: how many variants, how many lengths a task asks, the
+// longest answer read, the counts of tasks, and the link's fragment.
+val PracticeFacts() {
+  val facts = val::object();
+  facts.set("variants", static_cast<int>(PracticeSet::kVariants));
+  facts.set("sought", kSoughtCount);
+  facts.set("mostAnswerCharacters", static_cast<int>(kMaxAnswerLength));
+  facts.set("fewestTasks", 1);
+  facts.set("mostTasks", PracticeOptions::kMaxCount);
+  facts.set("linkFragment", PracticeLinkFragment(""));
+  return facts;
 }
 
 // The pair list's texts, in its order: "a,b", "a,c", …
@@ -308,10 +463,16 @@ EMSCRIPTEN_BINDINGS(right_triangle_tutor) {
   function("windowSolution", &rt::web::WindowSolution);
   function("newPracticeCode", &rt::web::NewPracticeCode);
   function("practiceSet", &rt::web::PracticeSetObject);
+  function("practiceCodeProblem", &rt::web::PracticeCodeProblem);
+  function("worksheetPartner", &rt::web::WorksheetPartner);
   function("checkPracticeTask", &rt::web::CheckPracticeTask);
   function("practiceSolution", &rt::web::PracticeSolution);
+  function("practiceHints", &rt::web::PracticeHints);
   function("pairNames", &rt::web::PairNames);
+  function("practiceFacts", &rt::web::PracticeFacts);
   function("practiceCodeFor", &rt::web::PracticeCodeFor);
-  function("practiceResultCode", &rt::web::PracticeResultCode);
+  function("practiceRecordCheck", &rt::web::PracticeRecordCheck);
+  function("practiceNextTask", &rt::web::PracticeNextTask);
+  function("practiceStanding", &rt::web::PracticeStanding);
   function("classResults", &rt::web::ClassResultsObject);
 }

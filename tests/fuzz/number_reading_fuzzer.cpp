@@ -33,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // short text, whose numbers cannot cancel all its digits).
     const rt::TypedAnswer answer = rt::ReadTypedAnswer(text, rt::fuzz::SettingsFromByte(choice));
     RT_FUZZ_CHECK(answer.kind != rt::TypedAnswer::Kind::Decimal || answer.decimals >= 0);
+    // A slip of writing is said only of a text that was read as a number.
+    RT_FUZZ_CHECK(answer.slip.empty() || answer.kind == rt::TypedAnswer::Kind::Decimal ||
+                  answer.kind == rt::TypedAnswer::Kind::Form);
     if (size <= 30 && answer.kind == rt::TypedAnswer::Kind::Form && answer.surd &&
         answer.surd->terms.size() == 1) {
       RT_FUZZ_CHECK(rt::NearlyEqual(answer.surd->Approximately(), answer.value));

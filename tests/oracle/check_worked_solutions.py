@@ -60,6 +60,20 @@ def SolutionText(value):
     return str(value).replace("-", "−")
 
 
+SUPERSCRIPTS = str.maketrans("⁻⁰¹²³⁴⁵⁶⁷⁸⁹", "-0123456789")
+
+
+def scientific(number):
+    """A value too small for seven decimals, as the solution writes it
+    ("3.73·10⁻⁸"): its value and its significant digits; None for another."""
+    match = re.fullmatch(r"(−?\d+(?:\.\d+)?)·10([⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)", number)
+    if not match:
+        return None
+    mantissa = match.group(1).replace("−", "-")
+    digits = len(mantissa.lstrip("-").replace(".", "").lstrip("0"))
+    return Decimal(mantissa).scaleb(int(match.group(2).translate(SUPERSCRIPTS))), digits
+
+
 def decimals_of(number):
     return len(number.split(".")[1]) if "." in number else 0
 
@@ -188,11 +202,18 @@ class Checker:
         if len(value_lines) < 2:
             return
         substituted = value_lines[1]
+        relation, expression = re.match(rf"{symbol} ([=≈]) (.*)", substituted).groups()
         try:
-            exact = evaluate(substituted.split(" = ", 1)[1])
+            exact = evaluate(expression)
         except (decimal.InvalidOperation, ValueError, ZeroDivisionError):
             return  # the step where the computation fails: no value is printed
         self.steps += 1
+        # "=" only where the numbers put in are the lengths themselves: then
+        # the expression is the exact length (to the replay's 60 digits).
+        exact_length = self.stages["exact"][0].get(symbol)
+        if relation == "=" and exact_length is not None and \
+                abs(exact - exact_length) > abs(exact_length) * Decimal("1e-40") + Decimal("1e-45"):
+            self.fail(case, f"{substituted!r}, but {symbol} is {exact_length}")
         for line in value_lines[2:]:
             # "c = 5√2 ≈ 7.0710678": the box is the exact form rounded.
             with_form = re.fullmatch(rf"{symbol} = (.*[√/].*) ≈ ({NUMBER})", line)
@@ -203,6 +224,15 @@ class Checker:
                 self.forms += 1
                 line = f"{symbol} ≈ {number}"
             relation, number = line[len(symbol) + 1], line.split(" ", 2)[2]
+            small = scientific(number)
+            if small:
+                # Its first digits: the printed numbers' value rounded to them.
+                value, digits = small
+                with decimal.localcontext() as context:
+                    context.prec, context.rounding = digits, decimal.ROUND_HALF_UP
+                    if relation != "≈" or +exact != value:
+                        self.fail(case, f"{line!r} but the printed numbers give {exact}")
+                continue
             if not re.fullmatch(r"−?" + NUMBER, number):
                 self.fail(case, f"unreadable value line {line!r}")
                 continue
@@ -271,8 +301,18 @@ class Checker:
         prod = lambda x, nx, y, ny: x * slack(ny) + y * slack(nx) + slack(nx) * slack(ny)
         bounds = [sq(c, "c") + sq(a, "a") + sq(b, "b"), prod(c, "c", hc, "hc") + prod(a, "a", b, "b")]
         within = all(abs(d) <= bound * Decimal("1.01") + c * c * Decimal("1e-15") for d, bound in zip(differences, bounds))
-        if verdict == "Разликите идват от закръглянето." and not within:
+        if verdict.startswith("Разликите идват от закръглянето") and not within:
             self.fail(case, f"{verdict!r}, but the differences {differences} exceed {bounds}")
+        # Rounding alone only where every computed length written is its
+        # exact value rounded; the other verdict only where one is not.
+        exact = self.stages["exact"][0]
+        off = [name for name in ("a", "b", "c", "hc") if name not in pair and exact.get(name) is not None and
+               self.written.get(name) is not None and
+               rounded(exact[name], 7) != Decimal(self.written[name])]
+        if verdict == "Разликите идват от закръглянето." and off:
+            self.fail(case, f"{verdict!r}, but {off} are not the exact lengths rounded")
+        if verdict.startswith("Разликите идват от закръглянето и") and not off:
+            self.fail(case, f"{verdict!r}, but every length is the exact one rounded")
         if verdict.startswith("Разликите са по-големи") and within:
             self.fail(case, f"{verdict!r}, but the differences {differences} are within {bounds}")
         if verdict == "Двете равенства са изпълнени точно." and any(differences):

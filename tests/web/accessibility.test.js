@@ -6,7 +6,7 @@
 
 const {test, before, after, describe} = require('node:test');
 const assert = require('node:assert');
-const {testSession, typeAndCalculate, PAIRS} = require('./support');
+const {testSession, typeAndCalculate, addTestScript, PAIRS} = require('./support');
 
 const AXE = require.resolve('axe-core/axe.min.js');
 const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa', 'best-practice'];
@@ -15,7 +15,7 @@ const {withWindow} = testSession({before, after});
 
 // The violations, each with the elements it names, readable in a failure.
 async function audit(page) {
-  if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.addScriptTag({path: AXE});
+  if (!(await page.evaluate(() => typeof window.axe === 'object'))) await addTestScript(page, AXE);
   const results = await page.evaluate((tags) => window.axe.run(document, {runOnly: {type: 'tag', values: tags}}), TAGS);
   assert.ok(results.passes.length >= 10, `axe ran its checks: ${results.passes.length} passed`);
   return results.violations.map((violation) => ({
@@ -46,7 +46,7 @@ describe('accessibility, audited by axe-core', () => {
 
   for (const [name, options] of SCREENS) {
     test(`${name}: the practice section with a task, its marks, hints and the whole solution`, async () => {
-      await withWindow({locale: 'bg-BG', fragment: '#practice=9SVZUC', ...options}, async (page) => {
+      await withWindow({locale: 'bg-BG', fragment: '#practice=9SVZUC2P', ...options}, async (page) => {
         assert.strictEqual(await page.isVisible('#PracticeTask'), true);
         assert.deepStrictEqual(await audit(page), [], 'a task');
         await page.fill('#PracticeAnswer0', '12,6');
@@ -69,7 +69,7 @@ describe('accessibility, audited by axe-core', () => {
 
   for (const [name, options] of SCREENS) {
     test(`${name}: every control that takes the focus by Tab shows a ring of 2 px at 3:1 or more`, async () => {
-      await withWindow({locale: 'bg-BG', fragment: '#practice=9SVZUC', ...options}, async (page) => {
+      await withWindow({locale: 'bg-BG', fragment: '#practice=9SVZUC2P', ...options}, async (page) => {
         await page.click('#PracticeSetBar .standing summary');
         await page.click('#PracticeHint');
         const rings = [];
@@ -127,12 +127,12 @@ describe('accessibility, audited by axe-core', () => {
 describe('accessibility of the classroom, audited by axe-core', () => {
   for (const [name, options] of SCREENS) {
     test(`${name}: the student's result line and the teacher's set and table`, async () => {
-      await withWindow({locale: 'bg-BG', fragment: '#practice=9SVZUC', ...options}, async (page) => {
+      await withWindow({locale: 'bg-BG', fragment: '#practice=9SVZUC2P', ...options}, async (page) => {
         await page.click('#ResultForTeacher summary');
         await page.fill('#ResultName', 'Ана');
         const line = await page.textContent('#ResultLine');
         await page.click('#TeacherDetails summary');
-        await page.fill('#OpenerCode', '9SVZUC');
+        await page.fill('#OpenerCode', '9SVZUC2P');
         await page.click('#OpenerOpen');
         await page.fill('#ClassPaste', `${line}\nБорис 9SVZUC-2222-7M\nбез код\n`);
         await page.waitForSelector('#ClassView:not([hidden])');

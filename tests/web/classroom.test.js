@@ -9,8 +9,10 @@
 const {test, before, after, describe} = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const {spawnSync} = require('node:child_process');
-const {DESKTOP, testSession, openWindow, readQr} = require('./support');
+const {DESKTOP, testSession, openWindow, readQr, pageReady} = require('./support');
 
 const QUANTITIES = ['a', 'b', 'c', 'hc', 'a1', 'b1'];
 const BG = {env: {...process.env, LC_ALL: 'bg_BG.UTF-8'}};
@@ -74,7 +76,7 @@ describe('the classroom', () => {
       await page.fill('#BuilderCount', '8');
       await page.check('#BuilderWhole');
       code = await page.textContent('#BuilderCode');
-      assert.match(code, /^[2-9A-HJ-NP-Z]{6}$/);
+      assert.match(code, /^[2-9A-HJ-NP-Z]{6}2[2-9A-HJ-NP-Z]$/);
       assert.strictEqual(await page.textContent('#BuilderDescription'),
                          '(8 задачи, двойки a,c; c,hc; hc,a1, с цели дадени числа)');
       assert.strictEqual(await page.inputValue('#BuilderLink'), `${session.site.url}#practice=${code}`);
@@ -111,9 +113,10 @@ describe('the classroom', () => {
       await page.fill('#OpenerCode', code);
       await page.click('#OpenerOpen');
       assert.strictEqual(await page.textContent('#BuilderCode'), code);
-      // Every task is left with a triangle: a seventh character.
+      // Every task is left with a triangle: a seventh character 3, and
+      // another check character.
       await page.uncheck('#BuilderNoTriangle');
-      assert.strictEqual(await page.textContent('#BuilderCode'), `${code}3`);
+      assert.match(await page.textContent('#BuilderCode'), new RegExp(`^${code.slice(0, 6)}3[2-9A-HJ-NP-Z]$`));
       await page.check('#BuilderNoTriangle');
       assert.deepStrictEqual(teacher.errors, []);
     } finally {
@@ -150,7 +153,8 @@ describe('the classroom', () => {
     } finally {
       for (const student of students) await student.context.close();
     }
-    assert.ok(lines.every((line, n) => line.startsWith(`${students[n].name} ${code}-`)), lines.join('\n'));
+    // A result code begins with the set's six characters and the version's.
+    assert.ok(lines.every((line, n) => line.startsWith(`${students[n].name} ${code.slice(0, 6)}4-`)), lines.join('\n'));
     assert.deepStrictEqual(qrLines, lines);
     // The mistake as the tool names it.
     const checked = tool('--check', code, String(withTriangle + 1), ...mistaken).stdout.toString();
@@ -180,11 +184,11 @@ describe('the classroom', () => {
       assert.deepStrictEqual(shares, Array.from({length: 8}, (_, n) => (n === withTriangle ? '33 %' : '67 %')));
       const perTask = await page.$$eval('#ClassTasks li', (items) => items.map((item) => item.textContent));
       assert.strictEqual(perTask.length, 8);
-      assert.match(perTask[withTriangle], new RegExp(`^Задача ${withTriangle + 1}: сами 33 %; най-честите първи ` +
+      assert.match(perTask[withTriangle], new RegExp(`^Задача ${withTriangle + 1}: без помощ 33 %; най-честите първи ` +
                                                      'грешки: [^;]+ \\(1\\)$'));
-      assert.strictEqual(perTask[(withTriangle + 1) % 8], `Задача ${(withTriangle + 1) % 8 + 1}: сами 67 %; без грешки`);
+      assert.strictEqual(perTask[(withTriangle + 1) % 8], `Задача ${(withTriangle + 1) % 8 + 1}: без помощ 67 %; без грешки`);
       const pairs = await page.$$eval('#ClassPairs li', (items) => items.map((item) => item.textContent));
-      assert.deepStrictEqual(pairs.map((pair) => pair.split(':')[0]), ['a,c', 'c,hc', 'hc,a1'].filter((pair) =>
+      assert.deepStrictEqual(pairs.map((pair) => pair.split(', задачи на всички ученици: ')[0]), ['a,c', 'c,hc', 'hc,a1'].filter((pair) =>
         set.tasks.slice(0, 8).some((task) => task.pair === pair)));
       // The same table as the tool's, byte for byte.
       const pageTable = await page.evaluate(([c, text]) => window.rightTriangle.tutor.classResults(c, text).table,
@@ -202,7 +206,7 @@ describe('the classroom', () => {
       assert.match(csvLines[1], /^"Ана",/);
       assert.ok(csvLines[1].includes('"след грешка: '), csvLines[1]);
       assert.ok(csvLines[2].includes('"с подсказка"'), csvLines[2]);
-      assert.strictEqual(csvLines[4].split(',')[0], '"Решили сами"');
+      assert.strictEqual(csvLines[4].split(',')[0], '"Решили без помощ"');
       // Kept on this device for the set: a reload shows the same.
       await page.reload();
       await page.waitForFunction(() => window.rightTriangle && window.rightTriangle.kept !== undefined);
@@ -215,11 +219,11 @@ describe('the classroom', () => {
   });
 
   test('the student\'s line keeps the name on the device only, and says nothing without a set', async () => {
-    const {page, context, errors} = await open('#practice=9SVZUC');
+    const {page, context, errors} = await open('#practice=9SVZUC2P');
     try {
       await page.click('#ResultForTeacher summary');
       const bare = await page.textContent('#ResultLine');
-      assert.match(bare, /^9SVZUC-[2-9A-HJ-NP-Z]{4}-[2-9A-HJ-NP-Z]{2}$/);
+      assert.match(bare, /^9SVZUC4-[2-9A-HJ-NP-Z]{4}-[2-9A-HJ-NP-Z]{2}$/);
       await page.fill('#ResultName', '  12  ');
       assert.strictEqual(await page.textContent('#ResultLine'), `12 ${bare}`);
       assert.strictEqual(await page.evaluate(() => localStorage.getItem('right-triangle/result-name')), '"  12  "');
@@ -227,7 +231,7 @@ describe('the classroom', () => {
       assert.strictEqual(await page.textContent('#ResultLine'), bare);
       // Task 1: a mistake, another mistake, a hint, then solved: solved with
       // hints, and the first mistake is the one kept.
-      const task = await page.evaluate(() => window.rightTriangle.tutor.practiceSet('9SVZUC').tasks[0]);
+      const task = await page.evaluate(() => window.rightTriangle.tutor.practiceSet('9SVZUC2P').tasks[0]);
       const key = task.sought.map((q) => task.key[QUANTITIES.indexOf(q)]);
       const first = ['45', ...key.slice(1)];
       const second = [key[0], '1', ...key.slice(2)];
@@ -238,13 +242,13 @@ describe('the classroom', () => {
       await page.click('#PracticeHint');
       for (const [i, value] of key.entries()) await page.fill(`#PracticeAnswer${i}`, value);
       await page.click('#PracticeCheck');
-      const tag = tool('--check', '9SVZUC', '1', ...first).stdout.toString().split('\n')[0].split('\t')[2];
+      const tag = tool('--check', '9SVZUC2P', '1', ...first).stdout.toString().split('\n')[0].split('\t')[2];
       assert.match(tag, /^[a-z-]+$/);
-      const worked = spawnSync(DESKTOP, ['--results', '9SVZUC'], {...BG, input: await page.textContent('#ResultLine')});
+      const worked = spawnSync(DESKTOP, ['--results', '9SVZUC2P'], {...BG, input: await page.textContent('#ResultLine')});
       assert.strictEqual(worked.stdout.toString(), `име\t1\t2\t3\n\thints:${tag}\tnone\tnone\n`);
       await page.click('#PracticeTaskList button[data-task="1"]');
       // Nothing solved yet: three tasks not solved.
-      const toolRun = spawnSync(DESKTOP, ['--results', '9SVZUC'], {...BG, input: bare});
+      const toolRun = spawnSync(DESKTOP, ['--results', '9SVZUC2P'], {...BG, input: bare});
       assert.strictEqual(toolRun.stdout.toString(), 'име\t1\t2\t3\n\tnone\tnone\tnone\n');
       assert.deepStrictEqual(errors, []);
     } finally {
@@ -258,9 +262,12 @@ describe('the classroom', () => {
       await page.click('#TeacherDetails summary');
       // „цели“ ticked first: the set's decimal numbers take its place.
       await page.check('#BuilderWhole');
+      // A code of before the check character opens its set, with a note.
       await page.fill('#OpenerCode', '9svzuc');
       await page.click('#OpenerOpen');
-      assert.strictEqual(await page.textContent('#BuilderCode'), '9SVZUC');
+      assert.strictEqual(await page.textContent('#BuilderCode'), '9SVZUC2P');
+      assert.strictEqual(await page.textContent('#OpenerProblem'), 'Кодът е от по-старите, без знак за проверка: ' +
+                         'програмата не може да провери дали е преписан вярно. Наборът има вече код 9SVZUC2P.');
       assert.strictEqual(await page.inputValue('#BuilderCount'), '3');
       assert.deepStrictEqual([await page.isChecked('#BuilderWhole'), await page.isChecked('#BuilderDecimal')],
         [false, true]);
@@ -268,22 +275,30 @@ describe('the classroom', () => {
       // whose every task has a triangle.
       const choices = async () => Promise.all(['#BuilderWhole', '#BuilderDecimal', '#BuilderNoTriangle']
         .map((box) => page.isChecked(box)));
-      await page.fill('#OpenerCode', 'ZZZZZC');
+      await page.fill('#OpenerCode', 'ZZZZ-ZC2Z');
       await page.click('#OpenerOpen');
-      assert.strictEqual(await page.textContent('#BuilderCode'), 'ZZZZZC');
+      assert.strictEqual(await page.textContent('#BuilderCode'), 'ZZZZZC2Z');
+      assert.strictEqual(await page.textContent('#OpenerProblem'), '');
       assert.deepStrictEqual(await choices(), [true, false, true]);
-      await page.fill('#OpenerCode', '9SVZUC3');
+      await page.fill('#OpenerCode', '9SVZUC39');
       await page.click('#OpenerOpen');
-      assert.strictEqual(await page.textContent('#BuilderCode'), '9SVZUC3');
+      assert.strictEqual(await page.textContent('#BuilderCode'), '9SVZUC39');
       assert.deepStrictEqual(await choices(), [false, true, false]);
-      await page.fill('#OpenerCode', '9svzuc');
+      await page.fill('#OpenerCode', '9svzuc2p');
       await page.click('#OpenerOpen');
       assert.deepStrictEqual(await page.$$eval('#BuilderPairs input:checked', (boxes) =>
         boxes.map((box) => box.parentElement.textContent.trim())), ['a,c', 'c,hc']);
       await page.fill('#OpenerCode', 'XYZ');
       await page.click('#OpenerOpen');
-      assert.strictEqual(await page.textContent('#OpenerProblem'), '„XYZ“ не е код на упражнение.');
-      assert.strictEqual(await page.textContent('#BuilderCode'), '9SVZUC');
+      assert.strictEqual(await page.textContent('#OpenerProblem'), '„XYZ“ не е код на упражнение. Кодът на ' +
+                         'упражнение е от осем знака (по-старите са от шест или седем), а тук са 3.');
+      assert.strictEqual(await page.textContent('#BuilderCode'), '9SVZUC2P');
+      // A mistyped code is named, and opens no other set.
+      await page.fill('#OpenerCode', '9SVZUC2X');
+      await page.click('#OpenerOpen');
+      assert.strictEqual(await page.textContent('#OpenerProblem'), '„9SVZUC2X“ не е код на упражнение. Кодът е ' +
+                         'преписан грешно: знак е сбъркан или два знака са разменени.');
+      assert.strictEqual(await page.textContent('#BuilderCode'), '9SVZUC2P');
       // A text file dropped on the box: its lines after those already there.
       await page.fill('#ClassPaste', 'Ана 9SVZUC-2222-7M');
       await page.evaluate(() => {
@@ -313,7 +328,7 @@ describe('the classroom', () => {
         await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
         await page.emulateMedia({media: 'print'});
         const shown = await page.evaluate(() => Object.fromEntries(['TriangleForm', 'Command1_0', 'Solution',
-          'Practice', 'Worksheet', 'Teacher', 'ClassTable', 'ClassPaste'].map((id) => [id,
+          'Practice', 'Worksheet', 'Teacher', 'ClassTable', 'ClassPrintTables', 'ClassPaste'].map((id) => [id,
           getComputedStyle(document.getElementById(id)).display !== 'none' &&
           document.getElementById(id).getClientRects().length > 0])));
         await page.emulateMedia({media: 'screen'});
@@ -323,20 +338,61 @@ describe('the classroom', () => {
       assert.deepStrictEqual(await printed(), ['TriangleForm', 'Solution']);
       // In the practice section with a task: the worksheet.
       await page.evaluate(() => {
-        location.hash = 'practice=9SVZUC';
+        location.hash = 'practice=9SVZUC2P';
       });
-      await page.waitForFunction(() => document.getElementById('PracticeCode').textContent === '9SVZUC');
+      await page.waitForFunction(() => document.getElementById('PracticeCode').textContent === '9SVZUC2P');
       await page.evaluate(() => document.getElementById('PracticeTask').scrollIntoView({block: 'center'}));
       assert.deepStrictEqual(await printed(), ['Practice', 'Worksheet']);
       // In the teacher's section with a class's table: the table.
       await page.click('#TeacherDetails summary');
-      await page.fill('#OpenerCode', '9SVZUC');
+      await page.fill('#OpenerCode', '9SVZUC2P');
       await page.click('#OpenerOpen');
       await page.fill('#ClassPaste', '9SVZUC-2222-7M');
       await page.waitForSelector('#ClassView:not([hidden])');
       await page.evaluate(() => document.getElementById('ClassTable').scrollIntoView({block: 'center'}));
-      assert.deepStrictEqual(await printed(), ['Teacher', 'ClassTable']);
+      // its tasks eight at a time, the screen's scrolling table left off.
+      assert.deepStrictEqual(await printed(), ['Teacher', 'ClassPrintTables']);
       assert.strictEqual(await page.evaluate(() => document.body.className), '');
+      assert.deepStrictEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Ctrl+P of the window: the pair chosen prints as the selected row (its
+  // colour printed, not left out), and the task text whole; after the print
+  // the window is as it was.
+  test('Ctrl+P of the window: the chosen pair as selected, the task text whole', async () => {
+    const {page, context, errors} = await open('');
+    try {
+      await page.click('#List1_0_row3');
+      const before = await page.evaluate(() => {
+        const text = document.getElementById('Text1_0');
+        return {text: text.clientHeight, form: document.getElementById('TriangleForm').offsetHeight,
+                hidden: text.scrollHeight - text.clientHeight};
+      });
+      assert.ok(before.hidden > 0, 'the task text scrolls on the screen');
+      await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+      await page.emulateMedia({media: 'print'});
+      const printed = await page.evaluate(() => {
+        const text = document.getElementById('Text1_0');
+        const row = document.querySelector('#List1_0 .row.selected');
+        const style = getComputedStyle(row);
+        return {whole: text.scrollHeight <= text.clientHeight, bottom: text.getBoundingClientRect().bottom,
+                formBottom: document.getElementById('TriangleForm').getBoundingClientRect().bottom,
+                row: row.textContent, adjust: style.printColorAdjust || style.webkitPrintColorAdjust,
+                background: style.backgroundColor, colour: style.color};
+      });
+      assert.strictEqual(printed.whole, true);
+      assert.ok(printed.bottom <= printed.formBottom, 'the text stays inside the window');
+      assert.deepStrictEqual([printed.row, printed.adjust, printed.background, printed.colour],
+                             ['a,a1', 'exact', 'rgb(42, 111, 176)', 'rgb(255, 255, 255)']);
+      await page.emulateMedia({media: 'screen'});
+      await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+      assert.deepStrictEqual(await page.evaluate(() => ({
+        text: document.getElementById('Text1_0').clientHeight,
+        form: document.getElementById('TriangleForm').offsetHeight,
+      })), {text: before.text, form: before.form});
       assert.deepStrictEqual(errors, []);
     } finally {
       await context.close();
@@ -346,7 +402,7 @@ describe('the classroom', () => {
   // The worksheet as the printer gets it: A4 pages, variants A and B each on
   // sheets of its own (an even number of pages), then the key, which starts
   // a sheet of its own in duplex.
-  for (const [code, count] of [['9SVZUC', 3], ['7KXHQW', 6]]) {
+  for (const [code, count] of [['9SVZUC2P', 3], ['7KXHQW2V', 6]]) {
     test(`the worksheet of ${code} printed to PDF: A4, two variants on their own sheets, the key on its own`,
          async () => {
            const {page, context, errors} = await open(`#practice=${code}`);
@@ -382,9 +438,8 @@ describe('the classroom', () => {
              for (const variant of sheet.variants) {
                assert.match(variant.lines, /^Име: _+ {2}Клас: _+ {2}Дата: _+$/);
                assert.match(variant.how, /десетични знаци или в точен вид/);
-               assert.match(variant.how, /„няма такъв триъгълник“/);
              }
-             const codeB = /^Код: ([2-9A-HJ-NP-Z]{6}) /.exec(sheet.variants[1].set)[1];
+             const codeB = /^Код: ([2-9A-HJ-NP-Z]{8}) /.exec(sheet.variants[1].set)[1];
              assert.ok(sheet.variants[0].set.startsWith(`Код: ${code} · `));
              assert.notStrictEqual(codeB, code);
              // B: the same options, other numbers.
@@ -399,14 +454,80 @@ describe('the classroom', () => {
              assert.deepStrictEqual(sheet.marked, Array(2 * count).fill(2));  // the two given lengths
              assert.deepStrictEqual(sheet.keyParts, [[`Вариант A · код ${code}`, count], [`Вариант B · код ${codeB}`,
                                                                                          count]]);
-             // Each variant's pages even: pages of the first task page and
-             // six tasks a page after four, rounded up to even.
-             const variantPages = 1 + Math.ceil(Math.max(0, count - 4) / 6);
+             // The no-triangle sentence only on a variant with such a task.
+             for (const [n, variant] of [a, b].entries()) {
+               assert.strictEqual(/„няма такъв триъгълник“/.test(sheet.variants[n].how),
+                                  variant.tasks.slice(0, count).some((task) => task.key === null), sheet.variants[n].how);
+             }
+             // The key gives the given lengths as the tasks give them.
+             const keyLines = await page.$$eval('#Worksheet .key-part:first-of-type li', (items) =>
+               items.map((item) => item.textContent));
+             a.tasks.slice(0, count).forEach((task, n) => {
+               if (!task.key) return;
+               for (const given of task.given) {
+                 assert.ok(keyLines[n].includes(` = ${given.text};`) || keyLines[n].endsWith(` = ${given.text}`),
+                           `${given.quantity}: ${keyLines[n]}`);
+               }
+             });
+             // Each variant's pages even: pages of the first two tasks and
+             // four tasks a page after them, rounded up to even.
+             const variantPages = 1 + Math.ceil(Math.max(0, count - 2) / 4);
              const even = variantPages + (variantPages % 2);
              assert.strictEqual(sheet.pages, 2 * even);
              assert.strictEqual(sheet.blanks, 2 * (even - variantPages));
              await page.evaluate(() => document.body.classList.add('printing-worksheet'));
-             const pdf = (await page.pdf({preferCSSPageSize: true})).toString('latin1');
+             const printed = await page.pdf({preferCSSPageSize: true});
+             // As printed: the name, class and date on one line, the tasks
+             // right under the header, the labels' subscripts.
+             await page.evaluate(() => document.body.classList.add('printing-worksheet'));
+             await page.emulateMedia({media: 'print'});
+             const layout = await page.evaluate(() => {
+               const first = document.querySelector('#Worksheet .page');
+               const lines = first.querySelector('.lines');
+               const mm = (px) => px * 25.4 / 96;
+               return {
+                 lineCount: (() => {
+                   const range = document.createRange();
+                   range.selectNodeContents(lines);
+                   return new Set([...range.getClientRects()].map((box) => Math.round(box.bottom))).size;
+                 })(),
+                 band: mm(first.querySelector('.task').getBoundingClientRect().top -
+                          first.querySelector('.sheet-header').getBoundingClientRect().bottom),
+                 subscripts: [...first.querySelectorAll('svg.sketch')].map((svg) =>
+                   [...svg.querySelectorAll('text')].filter((text) => text.querySelector('tspan[baseline-shift="sub"]'))
+                     .map((text) => text.textContent.split(' ')[0])),
+                 sizes: [...first.querySelectorAll('svg.sketch text, svg.sketch tspan')]
+                   .map((text) => Number(text.getAttribute('font-size'))),
+               };
+             });
+             await page.emulateMedia({media: 'screen'});
+             assert.strictEqual(layout.lineCount, 1, 'the name, class and date on one line');
+             assert.ok(layout.band >= 0 && layout.band < 6, `${layout.band} mm between the header and the tasks`);
+             for (const labels of layout.subscripts) assert.deepStrictEqual(labels.sort(), ['a1', 'b1', 'hc']);
+             // The PDF read back (poppler): each triangle drawn has its right
+             // angle at C, marked, and its labels at 10 pt or more.
+             const file = path.join(os.tmpdir(), `worksheet-${code}-${process.pid}.pdf`);
+             fs.writeFileSync(file, printed);
+             const drawn = spawnSync('pdftocairo', ['-svg', '-f', '1', '-l', '1', file, '-'],
+                                     {encoding: 'utf8', maxBuffer: 1 << 26}).stdout;
+             fs.unlinkSync(file);
+             const paths = [...drawn.matchAll(/<path style="fill:none;[^"]*" d="([^"]*)" transform="matrix\(([^)]*)\)"/g)]
+               .map(([, d, matrix]) => ({points: [...d.matchAll(/[ML] ([\d.-]+) ([\d.-]+)/g)]
+                 .map(([, x, y]) => [Number(x), Number(y)]), closed: d.includes('Z'), scale: Number(matrix.split(',')[0])}));
+             const triangles = paths.filter((p) => p.closed && p.points.length === 4);
+             const marks = paths.filter((p) => !p.closed && p.points.length === 3);
+             assert.strictEqual(triangles.length, Math.min(count, 2));
+             assert.strictEqual(marks.length, 2 * triangles.length);
+             for (const {points: [A, B, C], scale} of triangles) {
+               const angle = Math.acos(((A[0] - C[0]) * (B[0] - C[0]) + (A[1] - C[1]) * (B[1] - C[1])) /
+                 (Math.hypot(A[0] - C[0], A[1] - C[1]) * Math.hypot(B[0] - C[0], B[1] - C[1]))) * 180 / Math.PI;
+               assert.ok(Math.abs(angle - 90) < 1, `the angle at C is ${angle}°`);
+               // The mark at C: its corner one mark away from C, inside the angle.
+               const mark = marks.find((m) => Math.hypot(m.points[0][0] - C[0], m.points[0][1] - C[1]) < 12);
+               assert.ok(mark, 'a right-angle mark at C');
+               assert.ok(Math.min(...layout.sizes) * scale >= 10, `labels of ${Math.min(...layout.sizes) * scale} pt`);
+             }
+             const pdf = printed.toString('latin1');
              const boxes = [...pdf.matchAll(/\/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\]/g)]
                .map((found) => [Math.round(Number(found[1])), Math.round(Number(found[2]))]);
              const printedPages = (pdf.match(/\/Type\s*\/Page[^s]/g) || []).length;
@@ -424,10 +545,348 @@ describe('the classroom', () => {
          });
   }
 
+  // For a test, the sheet goes without the QR code and the link, which
+  // would open the hints and the solutions; the teacher's builder chooses
+  // the same.
+  test('a worksheet for a test: no QR code and no link', async () => {
+    const {page, context, errors} = await open('#practice=7KXHQW2V');
+    try {
+      const header = async () => {
+        await page.evaluate(() => {
+          document.body.classList.add('printing-worksheet');
+          window.dispatchEvent(new Event('beforeprint'));
+          window.dispatchEvent(new Event('afterprint'));
+        });
+        return page.$$eval('#Worksheet .sheet-header', (headers) => headers.map((h) =>
+          [h.querySelectorAll('svg.qr').length, h.querySelector('.set').textContent.includes('#practice=')]));
+      };
+      assert.deepStrictEqual(await header(), [[1, true], [1, true]]);
+      await page.uncheck('#WorksheetQr');
+      assert.deepStrictEqual(await header(), [[0, false], [0, false]]);
+      // From the builder: its own choice goes to the sheet.
+      await page.click('#TeacherDetails summary');
+      await page.evaluate(() => {
+        window.print = () => {};
+      });
+      await page.check('#WorksheetQr');
+      await page.uncheck('#BuilderSheetQr');
+      await page.click('#BuilderPrint');
+      assert.strictEqual(await page.isChecked('#WorksheetQr'), false);
+      assert.deepStrictEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
   // A paste of any size and kind: ten thousand lines of codes, mistyped
   // codes and prose, each a row or a note, and the page stays responsive.
+  // A school computer, one browser profile: Ана works the teacher's set and
+  // leaves; Борис opens the same link, is asked whose the work is, starts as
+  // a new student, and hands over a line of his own work only.
+  test('two students one after another on one computer: the second\'s line holds only his work', async () => {
+    const first = await open('#practice=9SVZUC2P');
+    try {
+      await solve(first.page, '9SVZUC2P', 0);
+      await solve(first.page, '9SVZUC2P', 1, {hint: true});
+      assert.match(await resultLine(first.page, 'Ана'), /^Ана 9SVZUC4-/);
+      assert.strictEqual(await first.page.isVisible('#NewStudentAsk'), false);
+      assert.deepStrictEqual(first.errors, []);
+      // The next student, in the same browser.
+      const page = await first.context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await first.page.close();
+      await page.goto(`${session.site.url}#practice=9SVZUC2P`);
+      await pageReady(page);
+      assert.strictEqual(await page.isVisible('#NewStudentAsk'), true);
+      assert.strictEqual(await page.textContent('#NewStudentQuestion'), 'На това устройство вече има работа по ' +
+                         'тези задачи (решени: 2 от 4). Ако не е ваша, започнете като нов ученик.');
+      assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'NewStudentYes');
+      await page.click('#NewStudentYes');
+      assert.strictEqual(await page.isVisible('#NewStudentAsk'), false);
+      assert.strictEqual(await page.textContent('#PracticeNotice'),
+                         'Задачите започват отначало, без име и без предишна работа.');
+      assert.strictEqual(await page.textContent('#PracticeScore'), '0 от 3 задачи');
+      assert.strictEqual(await page.inputValue('#ResultName'), '');
+      await solve(page, '9SVZUC2P', 2);
+      const line = await resultLine(page, 'Борис');
+      const read = spawnSync(DESKTOP, ['--results', '9SVZUC2P'], {...BG, input: line});
+      assert.strictEqual(read.stdout.toString(), 'име\t1\t2\t3\nБорис\tnone\tnone\talone\n');
+      // „Нов ученик“ at any time: asked first, „Отказ“ keeps everything.
+      await page.click('#PracticeNewStudent');
+      assert.strictEqual(await page.textContent('#NewStudentQuestion'),
+                         'Нов ученик: името и работата по всички задачи на това устройство ще бъдат изтрити.');
+      await page.click('#NewStudentNo');
+      assert.strictEqual(await page.inputValue('#ResultName'), 'Борис');
+      assert.strictEqual(await page.textContent('#PracticeScore'), '1 от 3 задачи');
+      await page.click('#PracticeNewStudent');
+      await page.click('#NewStudentYes');
+      assert.strictEqual(await page.inputValue('#ResultName'), '');
+      assert.strictEqual(await page.textContent('#PracticeScore'), '0 от 3 задачи');
+      // The question goes when another set is opened.
+      await page.click('#PracticeNewStudent');
+      assert.strictEqual(await page.isVisible('#NewStudentAsk'), true);
+      await page.fill('#PracticeCodeInput', 'ZZZZZC2Z');
+      await page.click('#PracticeOpen');
+      assert.strictEqual(await page.isVisible('#NewStudentAsk'), false);
+      // Back to the set, whose work was cleared: nothing to ask.
+      await page.fill('#PracticeCodeInput', '9SVZUC2P');
+      await page.click('#PracticeOpen');
+      assert.strictEqual(await page.isVisible('#NewStudentAsk'), false);
+      // Nothing of theirs is left for a reload; a teacher's lines stay.
+      await page.evaluate(() => localStorage.setItem('right-triangle/class/9SVZUC2P', '"Ана 9SVZUC-2222-7M"'));
+      await page.click('#PracticeNewStudent');
+      await page.click('#NewStudentYes');
+      assert.deepStrictEqual(await page.evaluate(() => Object.keys(localStorage).sort()),
+                             ['right-triangle/class/9SVZUC2P', 'right-triangle/practice-last',
+                              'right-triangle/practice/9SVZUC2P']);
+      assert.deepStrictEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('right-triangle/practice/9SVZUC2P'))
+        .tasks.filter((task) => task.solved).length), 0);
+      assert.deepStrictEqual(errors, []);
+    } finally {
+      await first.context.close();
+    }
+  });
+
+  // A sixteen-task set done on paper in variants A and B by neighbouring
+  // desks, then at home: one table holds both, the builder can change
+  // without losing the lines, and the table prints whole on landscape pages.
+  test('a 16-task set in variants A and B: one table, charts, and a print with all its columns', async () => {
+    const {page, context, errors} = await open('');
+    try {
+      await page.click('#TeacherDetails summary');
+      await page.fill('#BuilderCount', '16');
+      await page.dispatchEvent('#BuilderCount', 'input');
+      const code = await page.textContent('#BuilderCode');
+      const partner = await page.evaluate((c) => window.rightTriangle.tutor.worksheetPartner(c), code);
+      const outcomes = ['alone', 'hints', 'none', 'mistakes:other-root'];
+      const lines = [];
+      for (let n = 0; n < 6; ++n) {
+        const set = n % 2 ? partner : code;
+        const items = Array.from({length: 16}, (_, t) => outcomes[(n + t) % 4]).join(',');
+        lines.push(`Ученик${n + 1} ${tool('--result-code', set, items).stdout.toString().trim()}`);
+      }
+      await page.fill('#ClassPaste', lines.join('\n'));
+      await page.waitForSelector('#ClassView:not([hidden])');
+      assert.strictEqual(await page.textContent('#ClassSet'), `Набор ${code} (вариант A) и ${partner} (вариант B)`);
+      const variants = await page.$$eval('#ClassTable tbody tr', (rows) => rows.map((row) =>
+        row.querySelector('td.variant').textContent));
+      assert.deepStrictEqual(variants, ['A', 'B', 'A', 'B', 'A', 'B']);
+      assert.deepStrictEqual(await page.$$eval('#ClassTable thead th', (cells) => cells.slice(0, 3).map((c) => c.textContent)),
+                             ['Ученик', 'Вариант', '1']);
+      // Each task's share solved alone, in figures and as bars.
+      const chart = await page.$eval('#ClassTasksChart svg', (svg) => ({
+        label: svg.getAttribute('aria-label'), role: svg.getAttribute('role'),
+        bars: [...svg.querySelectorAll('rect.bar')].map((bar) => Number(bar.getAttribute('width'))),
+        texts: [...svg.querySelectorAll('text')].map((text) => text.textContent),
+      }));
+      assert.strictEqual(chart.role, 'img');
+      // Task t solved alone by the students n with n + t ≡ 0 (mod 4): two
+      // of six where t ≡ 0 or 3, else one.
+      const alone = Array.from({length: 16}, (_, t) => (t % 4 === 0 || t % 4 === 3 ? 2 : 1));
+      assert.strictEqual(chart.label, 'Решили без помощ, по задачи: ' +
+                         alone.map((k, t) => `Задача ${t + 1} ${k === 2 ? '33 %' : '17 %'}`).join('; '));
+      assert.deepStrictEqual(chart.bars, alone.map((k) => (k === 2 ? 66.7 : 33.3)));  // of 200
+      // The figures printed beside the bars, each task's name before them.
+      assert.deepStrictEqual(chart.texts, alone.flatMap((k, t) => [`Задача ${t + 1}`, k === 2 ? '33 %' : '17 %']));
+      // Each pair's bar: its tasks solved alone of all its tasks, as the
+      // list beside it counts them.
+      const pairs = await page.$$eval('#ClassPairs li', (items) => items.map((item) =>
+        /без помощ (\d+), с помощ (\d+), нерешени (\d+)$/.exec(item.textContent).slice(1).map(Number)));
+      const pairBars = await page.$eval('#ClassPairsChart svg', (svg) =>
+        [...svg.querySelectorAll('rect.bar')].map((bar) => Number(bar.getAttribute('width'))));
+      assert.ok(pairs.length >= 2);
+      assert.deepStrictEqual(pairBars, pairs.map(([alone, helped, none]) =>
+        Math.round(2000 * alone / (alone + helped + none)) / 10));
+      // The builder changes; the lines and their table stay.
+      await page.fill('#BuilderCount', '5');
+      await page.dispatchEvent('#BuilderCount', 'input');
+      await page.click('#BuilderVariant');
+      assert.strictEqual(await page.inputValue('#ClassPaste'), lines.join('\n'));
+      assert.strictEqual(await page.locator('#ClassTable tbody tr').count(), 6);
+      assert.strictEqual(await page.isVisible('#ClassView'), true);
+      // The table's width on a laptop: the section takes the screen's.
+      const width = await page.$eval('#Teacher', (section) => section.getBoundingClientRect().width);
+      assert.ok(width > 1000, `the teacher's section is ${width} px wide`);
+      // Printed: landscape A4, every task's heading and every name, each
+      // name once in each part of eight tasks.
+      await page.evaluate(() => {
+        document.body.classList.add('printing-class');
+        window.dispatchEvent(new Event('beforeprint'));
+      });
+      assert.deepStrictEqual(await page.$$eval('#ClassPrintTables table', (tables) => tables.map((table) =>
+        [...table.querySelectorAll('tbody tr')].map((row) => row.querySelector('td').textContent).join(''))),
+                             ['ABABAB', 'ABABAB']);
+      const printed = await page.pdf({preferCSSPageSize: true});
+      const file = path.join(os.tmpdir(), `class-${process.pid}.pdf`);
+      fs.writeFileSync(file, printed);
+      const text = spawnSync('pdftotext', ['-layout', file, '-'], {encoding: 'utf8', maxBuffer: 1 << 26}).stdout;
+      const sizes = spawnSync('pdfinfo', [file], {encoding: 'utf8'}).stdout;
+      if (process.env.RT_KEEP_PDF) fs.copyFileSync(file, process.env.RT_KEEP_PDF);
+      fs.unlinkSync(file);
+      assert.match(sizes, /Page size:\s+841\.9\d* x 59[45]\.\d+ pts/);
+      for (let n = 1; n <= 16; ++n) assert.ok(text.includes(`Задача ${n}`), `Задача ${n} printed`);
+      for (let n = 1; n <= 6; ++n) {
+        assert.strictEqual(text.split(`Ученик${n} `).length - 1 + text.split(`Ученик${n}\n`).length - 1, 2,
+                           `Ученик${n} in both parts`);
+      }
+      assert.deepStrictEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Storage switched off: the teacher is told that the pasted lines are not
+  // kept; on a tablet the class view takes the screen's width.
+  test('lines that cannot be kept are said to be so; a tablet\'s class view is as wide as its screen', async () => {
+    const {page, context, errors} = await open('#class=9SVZUC2P', {
+      viewport: {width: 768, height: 1024}, hasTouch: true, isMobile: true,
+      initScript: () => {
+        Storage.prototype.setItem = () => {
+          throw new DOMException('switched off', 'SecurityError');
+        };
+      },
+    });
+    try {
+      assert.strictEqual(await page.isVisible('#ClassUnkept'), false);
+      await page.fill('#ClassPaste', 'Ана 9SVZUC-2222-7M');
+      await page.waitForSelector('#ClassView:not([hidden])');
+      assert.strictEqual(await page.isVisible('#ClassUnkept'), true);
+      assert.match(await page.textContent('#ClassUnkept'), /^Редовете не се пазят на това устройство/);
+      const width = await page.$eval('#Teacher', (section) => section.getBoundingClientRect().width);
+      assert.ok(width > 700, `the teacher's section is ${width} px wide on a 768 px screen`);
+      assert.deepStrictEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Lines kept a set each, as the page kept them before they were kept
+  // apart from the builder: the set's class view takes them over for good.
+  test('lines kept under a set by an earlier version are taken over', async () => {
+    const {page, context, errors} = await open('#class=9SVZUC2P', {
+      initScript: () => {
+        if (!localStorage.getItem('right-triangle/class-lines')) {
+          localStorage.setItem('right-triangle/class/9SVZUC', JSON.stringify('Ана 9SVZUC-2222-7M'));
+          localStorage.setItem('right-triangle/class/ZZZZZC2Z', JSON.stringify('Боян ZZZZZC-2222-22'));
+        }
+      },
+    });
+    try {
+      assert.strictEqual(await page.inputValue('#ClassPaste'), 'Ана 9SVZUC-2222-7M');
+      assert.strictEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('right-triangle/class-lines'))),
+                         'Ана 9SVZUC-2222-7M');
+      await page.waitForSelector('#ClassView:not([hidden])');
+      // Once the box holds lines, another set's older lines do not replace them.
+      await page.fill('#OpenerCode', 'ZZZZZC2Z');
+      await page.click('#OpenerOpen');
+      assert.strictEqual(await page.textContent('#BuilderCode'), 'ZZZZZC2Z');
+      assert.strictEqual(await page.inputValue('#ClassPaste'), 'Ана 9SVZUC-2222-7M');
+      assert.deepStrictEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // A student may type a spreadsheet's formula as a name: in the CSV it is
+  // text, an apostrophe before it, as OWASP recommends.
+  test('the CSV keeps names that start with =, +, - or @ as text', async () => {
+    const {page, context, errors} = await open('#class=9SVZUC2P');
+    try {
+      const names = ['=HYPERLINK("http://example.com","Кликни")', '+1+2', '-3+4', '@SUM(A1:A2)', 'Мария-Елена'];
+      await page.fill('#ClassPaste', names.map((name) => `${name} 9SVZUC-2222-7M`).join('\n'));
+      await page.waitForSelector('#ClassView:not([hidden])');
+      // Kept on this device: no word that they are not.
+      assert.strictEqual(await page.isVisible('#ClassUnkept'), false);
+      const [download] = await Promise.all([page.waitForEvent('download'), page.click('#ClassCsv')]);
+      const rows = fs.readFileSync(await download.path(), 'utf8').slice(1).split('\r\n');
+      const firstCells = rows.slice(1, 1 + names.length).map((row) => /^"((?:[^"]|"")*)"/.exec(row)[1].replace(/""/g, '"'));
+      assert.deepStrictEqual(firstCells, ["'" + names[0], "'+1+2", "'-3+4", "'@SUM(A1:A2)", 'Мария-Елена']);
+      // The table on the page shows the names as typed.
+      assert.deepStrictEqual(await page.$$eval('#ClassTable tbody th', (cells) => cells.map((cell) => cell.textContent)),
+                             names);
+      assert.deepStrictEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // A teacher who practised on this browser opens a class's link: the class
+  // view opens, and the address stays the class's.
+  test('#class= opens the class view after a practice set was opened on the same browser', async () => {
+    const first = await open('#practice=9SVZUC2P');
+    try {
+      const page = await first.context.newPage();
+      await first.page.close();
+      await page.goto(`${session.site.url}#class=ZZZZZC2Z`);
+      await pageReady(page);
+      assert.strictEqual(await page.evaluate(() => location.hash), '#class=ZZZZZC2Z');
+      assert.strictEqual(await page.evaluate(() => document.getElementById('TeacherDetails').open), true);
+      assert.strictEqual(await page.textContent('#BuilderCode'), 'ZZZZZC2Z');
+      // The student's last set is open in „Упражнение“ all the same.
+      assert.strictEqual(await page.textContent('#PracticeCode'), '9SVZUC2P');
+      await page.fill('#ClassPaste', 'Ана ZZZZZC-2222-22');
+      assert.strictEqual(await page.evaluate(() => location.hash), '#class=ZZZZZC2Z');
+      // An address that names nothing (none, or a bare "#", which reads as
+      // none) names the last set.
+      for (const end of ['', '#']) {
+        await page.goto(`${session.site.url}${end}`);
+        await page.reload();
+        await pageReady(page);
+        assert.strictEqual(await page.evaluate(() => location.hash), '#practice=9SVZUC2P', `address ending "${end}"`);
+      }
+    } finally {
+      await first.context.close();
+    }
+  });
+
+  // The code from the board, typed by a student at a phone's width and a
+  // laptop's: a mistyped code is named, and the set open stays.
+  for (const width of [360, 1280]) {
+    test(`a mistyped set code is named at ${width} px`, async () => {
+      const {page, context, errors} = await open('#practice=9SVZUC2P', {viewport: {width, height: 800}});
+      try {
+        await page.fill('#PracticeCodeInput', '9SVZUC2X');
+        await page.click('#PracticeOpen');
+        assert.strictEqual(await page.textContent('#PracticeCodeProblem'), '„9SVZUC2X“ не е код на упражнение. ' +
+                           'Кодът е преписан грешно: знак е сбъркан или два знака са разменени.');
+        assert.strictEqual(await page.getAttribute('#PracticeCodeInput', 'aria-invalid'), 'true');
+        assert.strictEqual(await page.inputValue('#PracticeCodeInput'), '9SVZUC2X');
+        assert.strictEqual(await page.textContent('#PracticeCode'), '9SVZUC2P');
+        assert.ok(await page.isVisible('#PracticeCodeProblem'));
+        const box = await page.locator('#PracticeCodeProblem').boundingBox();
+        assert.ok(box.x >= 0 && box.x + box.width <= width, JSON.stringify(box));
+        // Swapped, then right: with Cyrillic look-alikes and a dash.
+        await page.fill('#PracticeCodeInput', 'S9VZUC2P');
+        await page.click('#PracticeOpen');
+        assert.match(await page.textContent('#PracticeCodeProblem'), /Кодът е преписан грешно/);
+        await page.fill('#PracticeCodeInput', 'ззzz-zс2z');
+        await page.click('#PracticeOpen');
+        assert.match(await page.textContent('#PracticeCodeProblem'), /Знакът „з“ не е от кода/);
+        await page.fill('#PracticeCodeInput', 'zzzz-zс2z');
+        await page.click('#PracticeOpen');
+        assert.strictEqual(await page.textContent('#PracticeCodeProblem'), '');
+        assert.strictEqual(await page.getAttribute('#PracticeCodeInput', 'aria-invalid'), null);
+        assert.strictEqual(await page.textContent('#PracticeCode'), 'ZZZZZC2Z');
+        assert.strictEqual(await page.evaluate(() => location.hash), '#practice=ZZZZZC2Z');
+        // An older code opens its set, with the note; its kept work is found.
+        await page.evaluate(() => localStorage.setItem('right-triangle/practice/JDXQJF',
+                                                       JSON.stringify({current: 1, tasks: [{solved: true}]})));
+        await page.fill('#PracticeCodeInput', 'JDXQJF');
+        await page.click('#PracticeOpen');
+        assert.strictEqual(await page.textContent('#PracticeCode'), 'JDXQJF24');
+        assert.match(await page.textContent('#PracticeNotice'), /^Кодът е от по-старите, без знак за проверка/);
+        assert.strictEqual(await page.textContent('#PracticeScore'), '1 от 6 задачи');
+        assert.strictEqual(await page.textContent('#PracticeTaskTitle'), 'Задача 2 от 6');
+        assert.deepStrictEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
   test('ten thousand pasted lines: every one a row or a note', async () => {
-    const {page, context, errors} = await open('#class=9SVZUC');
+    const {page, context, errors} = await open('#class=9SVZUC2P');
     try {
       const good = '9SVZUC-2222-7M';
       const lines = Array.from({length: 10000}, (_, n) => [`Ученик ${n} ${good}`, `Ученик ${n} 9SVZUC-2222-M7`,
@@ -442,6 +901,34 @@ describe('the classroom', () => {
       assert.strictEqual(await page.locator('#ClassTable tbody tr').count(), 5000);
       assert.strictEqual(await page.locator('#ClassNotes p').count(), 5000);
       assert.ok(took < 10000, `${took} ms`);
+      assert.deepStrictEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Each line's code carries a first mistake for every task, the longest
+  // words the table holds; and one name is a whole page of text.
+  test('ten thousand lines whose codes carry mistakes, and a name of 100,000 characters', async () => {
+    const {page, context, errors} = await open('#class=9SVZUC2P');
+    try {
+      const mistaken = '9SVZUC-DSGE-UK';  // mistakes:other-root, hints:swapped-projection, none:no-root
+      const lines = Array.from({length: 10000}, (_, n) => `Ученик ${n} ${mistaken}`);
+      lines.push(`${'Ж'.repeat(100000)} ${mistaken}`);
+      await page.evaluate((text) => {
+        const box = document.getElementById('ClassPaste');
+        box.value = text;
+        box.dispatchEvent(new Event('input'));
+      }, lines.join('\n'));
+      await page.waitForFunction(() => document.querySelectorAll('#ClassTable tbody tr').length === 10001,
+                                 null, {timeout: 20000});
+      const last = await page.textContent('#ClassTable tbody tr:last-child th');
+      assert.strictEqual(last, `${'Ж'.repeat(60)}…`);
+      assert.strictEqual(await page.textContent('#ClassTable tbody tr:first-child td'),
+                         'след грешка: другият корен на уравнението');
+      // The table stays the width of a page, not a million pixels.
+      const width = await page.$eval('#ClassTable', (table) => table.getBoundingClientRect().width);
+      assert.ok(width < 2000, `${width} px`);
       assert.deepStrictEqual(errors, []);
     } finally {
       await context.close();

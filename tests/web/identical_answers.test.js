@@ -122,7 +122,8 @@ for (const {locale, args} of SETTINGS) {
 // The check of a task's answers: the same marks, mistakes and sentences,
 // byte for byte, from the tool's --check and from the WebAssembly core.
 const ANSWER_POOL = ['4√13', '√468', '6*sqrt(13)', '(√61 − 3)/2', '144/13', '1/0', '5√', '√-2', '3cm', '-',
-                     '-3', '0', '12,6', '12.6', '8', '18', '10/√2', '(1 + √2'];
+                     '-3', '0', '12,6', '12.6', '8', '18', '10/√2', '(1 + √2', '12,6 см', '12, 6', '12,6.',
+                     '96,(3)', '96 1/3', '4 47', '2√5 cm'];
 
 for (const {locale, args} of SETTINGS) {
   test(`a task's answers are checked alike by the tool and the wasm core in ${locale}`,
@@ -155,5 +156,34 @@ for (const {locale, args} of SETTINGS) {
            ++compared;
          });
          assert.ok(compared > requests.length / 2, `${compared} checks compared`);
+       });
+}
+
+// The hints of a task: the same rungs from the tool's --hint and from the
+// WebAssembly core that the page asks.
+for (const {locale, args} of SETTINGS) {
+  test(`a task's hints are the same from the tool and the wasm core in ${locale}`,
+       {skip: !fs.existsSync(DESKTOP) && 'no desktop build'}, () => {
+         const requests = [];
+         for (const code of codes(8, 91 + args.length)) {
+           for (let n = 1; n <= 8; ++n) requests.push({code, n});
+         }
+         const input = requests.map(({code, n}) => ['hint', code, n].join('\t')).join('\n');
+         const wasm = spawnSync(process.execPath, ['--no-experimental-fetch', PRACTICE, ...args],
+                                {input: `${input}\n`, maxBuffer: 1 << 26});
+         assert.strictEqual(wasm.status, 0, wasm.stderr.toString());
+         const hints = wasm.stdout.toString().split('\f\n').slice(0, -1);
+         assert.strictEqual(hints.length, requests.length);
+         let compared = 0;
+         requests.forEach(({code, n}, k) => {
+           const desktop = spawnSync(DESKTOP, ['--hint', code, String(n)], {env: {...process.env, LC_ALL: locale}});
+           if (desktop.status !== 0) {
+             assert.strictEqual(hints[k], '', `${code} ${n}: ${desktop.stderr}`);
+             return;
+           }
+           assert.strictEqual(hints[k], desktop.stdout.toString(), `${code} ${n}`);
+           ++compared;
+         });
+         assert.ok(compared > requests.length / 2, `${compared} ladders compared`);
        });
 }

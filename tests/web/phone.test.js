@@ -122,7 +122,7 @@ describe('the page on a narrow screen', () => {
   // finger's size, on the whole page with a practice task open.
   for (const [name, width, height] of [['a tablet', 768, 1024], ['a phone turned sideways', 740, 360]]) {
     test(`${name} (${width} × ${height}) with touch: the column, and no target under 44 × 44 px`, async () => {
-      await withWindow({...phone(width, height), fragment: '#practice=9SVZUC'}, async (page) => {
+      await withWindow({...phone(width, height), fragment: '#practice=9SVZUC2P'}, async (page) => {
         await page.evaluate(() => document.querySelectorAll('details').forEach((details) => {
           details.open = true;
         }));
@@ -142,7 +142,7 @@ describe('the page on a narrow screen', () => {
   // With a mouse the window is the definition's, whose rows, boxes and
   // buttons are 19 to 27 px high; the rest of the page takes 24 px.
   test('a laptop with a mouse: the window as the definition draws it, and no target of the page under 24 px', async () => {
-    await withWindow({viewport: {width: 768, height: 1024}, fragment: '#practice=9SVZUC'}, async (page) => {
+    await withWindow({viewport: {width: 768, height: 1024}, fragment: '#practice=9SVZUC2P'}, async (page) => {
       await page.evaluate(() => document.querySelectorAll('details').forEach((details) => {
         details.open = true;
       }));

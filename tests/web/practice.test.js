@@ -16,7 +16,7 @@ const {withWindow} = session;
 
 
 // Three tasks: a = 43,2, c = 45; c = 26, hc = 12; a = 2,8, c = 5.
-const SET = '9SVZUC';
+const SET = '9SVZUC2P';
 const STATEMENTS = [
   'Дадено: a = 43,2; c = 45. Намерете b, hc, a1, b1.',
   'Дадено: c = 26; hc = 12. Намерете a, b, a1, b1.',
@@ -29,7 +29,7 @@ const ANSWERS = [
   ['4,14', '2,32', '1,568', '3,432'],
 ];
 // Its first task has no triangle: c = 14, a1 = 20.
-const NO_TRIANGLE_SET = 'NB7ZUC';
+const NO_TRIANGLE_SET = 'NB7ZUC2L';
 
 const boxes = [0, 1, 2, 3].map((n) => `#PracticeAnswer${n}`);
 
@@ -38,7 +38,13 @@ async function answer(page, values) {
 }
 
 function marks(page) {
-  return page.$$eval('#PracticeBoxes .mark', (shown) => shown.map((mark) => mark.textContent));
+  // As the eye reads them: without the words said only to a screen reader.
+  return page.$$eval('#PracticeBoxes .mark', (shown) => shown.map((mark) => {
+    const seen = mark.cloneNode(true);
+    seen.querySelectorAll('.spoken').forEach((words) => words.remove());
+    seen.querySelectorAll('sup').forEach((square) => square.replaceWith('²'));
+    return seen.textContent;
+  }));
 }
 
 function text(page, selector) {
@@ -78,13 +84,14 @@ describe('the practice section', () => {
       assert.strictEqual(await text(page, '#PracticeCode'), SET);
       assert.strictEqual(await text(page, '#PracticeTaskTitle'), 'Задача 1 от 3');
       assert.strictEqual(await text(page, '#PracticeStatement'), STATEMENTS[0]);
-      await answer(page, ['12,6', '12,1', '3cm', '']);
+      await answer(page, ['12,6', '12,1', '3 км', '']);
       await page.press(boxes[2], 'Enter');
-      assert.deepStrictEqual(await marks(page), ['✓ вярно', '✓ вярно', '✗ не е число', '– няма отговор']);
+      assert.deepStrictEqual(await marks(page), ['✓ вярно', '✓ вярно', '✗ грешно (прочетено 3; без мерни единици)',
+                                                 '– не е попълнено']);
       assert.strictEqual(await page.getAttribute(boxes[2], 'aria-invalid'), 'true');
       assert.strictEqual(await page.getAttribute(boxes[0], 'aria-invalid'), null);
       assert.strictEqual(await text(page, '#PracticeResult'),
-                         'Верни: 2 от 4. b: вярно; hc: вярно; a1: не е число; b1: няма отговор.');
+                         'Верни: 2 от 4. b: вярно; hc: вярно; a1: грешно; b1: не е попълнено.');
       assert.strictEqual(await text(page, '#PracticeScore'), '0 от 3 задачи');
 
       // Solved after a mistake: a task of the same pair comes back, two later.
@@ -121,7 +128,7 @@ describe('the practice section', () => {
         await page.click('#PracticeNew');
         assert.strictEqual(await text(page, '#PracticeTaskTitle'), `Задача ${position} от 5 (отново същият вид)`);
         const task = await page.evaluate((n) => {
-          const made = window.rightTriangle.tutor.practiceSet('9SVZUC');
+          const made = window.rightTriangle.tutor.practiceSet('9SVZUC2P');
           return made.tasks[made.count + n];
         }, position === 4 ? 0 : 1);
         assert.strictEqual(task.pair, pair);
@@ -140,11 +147,26 @@ describe('the practice section', () => {
       assert.deepStrictEqual(standing.filter((item) => !item.endsWith('няма в набора')),
                              ['a,c без помощ', 'c,hc без помощ']);
 
-      // After the last task, a new set.
+      // After the last task, the set's end: how it went, the teacher's code,
+      // and no new set until the student asks for one.
+      assert.strictEqual(await page.isVisible('#PracticeEnd'), true);
+      assert.strictEqual(await text(page, '#PracticeEndSummary'),
+                         'Без помощ: 1 от 3; с помощ: 2; нерешени: 0. За още упражнение: a,c; c,hc.');
+      const line = await text(page, '#PracticeEndCode');
+      assert.match(line, /^9SVZUC4-[2-9A-HJ-NP-Z]{4}-[2-9A-HJ-NP-Z]{2}$/);
+      await page.click('#ResultForTeacher summary');
+      assert.strictEqual(await text(page, '#ResultLine'), line);
       await page.click('#PracticeNew');
+      assert.strictEqual(await text(page, '#PracticeCode'), SET);
+      assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'PracticeEndTitle');
+      assert.ok(await inView(page, '#PracticeEnd'));
+      // The set is done: „Нов набор“, at the end or in the bar, asks nothing.
+      await page.click(width === 360 ? '#PracticeEndNewSet' : '#PracticeNewSet');
+      assert.strictEqual(await page.isVisible('#NewStudentAsk'), false);
       assert.notStrictEqual(await text(page, '#PracticeCode'), SET);
-      assert.match(await text(page, '#PracticeNotice'), /Всички задачи от предишния набор са решени/);
+      assert.strictEqual(await text(page, '#PracticeNotice'), 'Ето нов набор задачи.');
       assert.strictEqual(await text(page, '#PracticeScore'), '0 от 6 задачи');
+      assert.strictEqual(await page.isVisible('#PracticeEnd'), false);
       // The notice in view, the focus on the new set's first task.
       assert.ok(await inView(page, '#PracticeNotice'));
       assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'PracticeTaskTitle');
@@ -155,7 +177,16 @@ describe('the practice section', () => {
   test('a „Провери“ with every box empty is no attempt: the task solved after it is solved alone', async () => {
     await withWindow({locale: 'bg-BG', fragment: `#упражнение=${SET}`}, async (page) => {
       await page.click('#PracticeCheck');
-      assert.deepStrictEqual(await marks(page), Array(4).fill('– няма отговор'));
+      assert.deepStrictEqual(await marks(page), Array(4).fill('– не е попълнено'));
+      assert.strictEqual(await text(page, '#PracticeResult'),
+                         'Попълнете полетата или отбележете „няма такъв триъгълник“.');
+      // A slip of writing is read with a note and is no mistake; a text
+      // that is no number counts nothing either.
+      await answer(page, ['12,6 см', '12, 1', 'около 41', '']);
+      await page.click('#PracticeCheck');
+      assert.deepStrictEqual(await marks(page), ['✓ вярно (прочетено 12,6; без мерни единици)',
+                                                 '✓ вярно (прочетено 12,1; без интервала)', '✗ не е число',
+                                                 '– не е попълнено']);
       await answer(page, ANSWERS[0]);
       await page.click('#PracticeCheck');
       assert.strictEqual(await text(page, '#PracticeResult'), 'Вярно: и четирите дължини.');
@@ -168,11 +199,11 @@ describe('the practice section', () => {
   test('en-US: the decimal point; a comma is no number there', async () => {
     await withWindow({locale: 'en-US', fragment: `#practice=${SET}`}, async (page) => {
       assert.strictEqual(await text(page, '#PracticeStatement'), STATEMENTS[0].replace('43,2', '43.2'));
-      assert.match(await text(page, '#PracticeRule'), /за 8\.4852814… верни са 8\.5 и 8\.49, но не 8\.48\)/);
+      assert.match(await text(page, '#PracticeRule'), /за 8\.4852813… верни са 8\.5 и 8\.49, но не 8\.48\)/);
       // The last task solved after a mistake: its retry can only come straight
       // after it, so „Нова задача“ takes the unsolved first task first.
       await page.click('#PracticeTaskList li:nth-child(3) button');
-      await answer(page, ['4.2', '2.32', '1.568', '3.432']);
+      await answer(page, ['4.5', '2.32', '1.568', '3.432']);
       await page.click('#PracticeCheck');
       await answer(page, ['4.14', '2.32', '1.568', '3.432']);
       await page.click('#PracticeCheck');
@@ -181,11 +212,13 @@ describe('the practice section', () => {
       assert.strictEqual(await text(page, '#PracticeTaskTitle'), 'Задача 1 от 4');
       await answer(page, ['12.6', '12,1', '41.472', '3.5']);
       await page.click('#PracticeCheck');
-      assert.deepStrictEqual(await marks(page), ['✓ вярно', '✗ не е число', '✓ вярно', '✓ вярно']);
+      assert.deepStrictEqual(await marks(page), ['✓ вярно', '✗ не е число. Тук десетичният знак е точка: 12.1.',
+                                                 '✓ вярно', '✓ вярно']);
+      // Typed again: the comma was a slip of writing, not a mistake.
       await page.fill(boxes[1], '12.10');
       await page.click('#PracticeCheck');
       assert.strictEqual(await text(page, '#PracticeScore'),
-                         '2 от 5 задачи, 2 с помощ (✓* — решена с подсказка или след грешка)');
+                         '2 от 4 задачи, 1 с помощ (✓* — решена с подсказка или след грешка)');
     });
   });
 
@@ -196,7 +229,8 @@ describe('the practice section', () => {
       await page.click('#PracticeCheck');
       assert.match(await text(page, '#PracticeResult'),
                    /^Няма такъв триъгълник\. Проекцията a1 трябва да е по-къса от хипотенузата c/);
-      assert.deepStrictEqual(await marks(page), ['✗ грешно', '– няма отговор', '– няма отговор', '– няма отговор']);
+      assert.deepStrictEqual(await marks(page), ['✗ грешно', '– не е попълнено', '– не е попълнено',
+                                                 '– не е попълнено']);
       await page.fill(boxes[0], '');
       await page.check('#PracticeNone');
       await page.click('#PracticeCheck');
@@ -251,8 +285,10 @@ describe('the practice section', () => {
            assert.strictEqual(await page.isVisible('#PracticeSolution figure svg'), true);
            await answer(page, ANSWERS[0]);
            await page.click('#PracticeCheck');
-           assert.match(await text(page, '#PracticeResult'), /^Вярно: и четирите дължини\. Задача от същия вид/);
-           assert.match(await text(page, '#PracticeResult'), /\(с подсказка\)$/);
+           // Solved with help, then where the task comes back, last.
+           assert.strictEqual(await text(page, '#PracticeResult'),
+                              'Вярно: и четирите дължини. Решена с подсказка. Задача от същия вид ще дойде отново: ' +
+                              'задача 4.');
            assert.strictEqual(await page.getAttribute('#PracticeTaskList li:nth-child(1) button', 'aria-label'),
                               'Задача 1, решена с помощ');
          });
@@ -288,17 +324,78 @@ describe('the practice section', () => {
           '✓ вярно',
           '✓ вярно; опростено: 6√13',
           '✓ вярно; опростено: 8',
-          '✗ грешно. Това е другият корен на квадратното уравнение: b₁ е по-големият корен, a₁ — по-малкият.',
+          '✗ грешно. Това е другият корен на квадратното уравнение: b1 е по-големият корен, a1 — по-малкият.',
         ]);
         await page.fill(boxes[1], '14,42');
         await page.click('#PracticeCheck');
         assert.strictEqual((await marks(page))[1],
-                           '✗ грешно. Изглежда сте използвали b² = c·a₁. За катета b трябва проекцията му b₁: b² = c·b₁.');
+                           '✗ грешно. Изглежда сте използвали b² = c·a1. За катета b трябва проекцията му b1: b² = c·b1.');
+        // Heard as the solution is heard: the signs in words, a₁ with its subscript.
+        assert.match(await spokenText(page, '#PracticeMark1'), /използвали b на квадрат = c по a/);
+        assert.strictEqual(await page.locator('#PracticeMark1 var sub').first().textContent(), '1');
         // The mark is in view beside its box, on a phone too.
         const box = await page.locator('#PracticeMark1').boundingBox();
         assert.ok(box.x + box.width <= width + 1, JSON.stringify(box));
       });
     });
+  }
+
+  for (const width of [360, 1280]) {
+  test(`${width} px: given c and hc the legs the other way round are right, and so is an answer rounded on ` +
+       'another route', async () => {
+    await withWindow({locale: 'bg-BG', fragment: `#practice=${SET}`, viewport: {width, height: 800}}, async (page) => {
+      // Task 2: c = 26, hc = 12; a = 4√13 and b = 6√13 in the key, here the mirror.
+      await page.click('#PracticeTaskList li:nth-child(2) button');
+      await answer(page, ['21,63', '4√13', '18', '8']);
+      await page.click('#PracticeCheck');
+      assert.match(await text(page, '#PracticeResult'),
+                   /^Вярно: и четирите дължини\. Отговорите са за триъгълника с разменени a и b/);
+      assert.deepStrictEqual(await marks(page), Array(4).fill('✓ вярно'));
+      // Task 3: a = 2,8, c = 5, b = 4,142…; a₁ = a²/c written 1,6, b₁ = c − a₁
+      // = 3,4, hc = √(a₁·b₁) = 2,33… and b = c·hc/a = 4,16… give 4,2.
+      await page.click('#PracticeTaskList li:nth-child(3) button');
+      await answer(page, ['4,2', '2,32', '1,568', '3,432']);
+      await page.click('#PracticeCheck');
+      assert.strictEqual((await marks(page))[0], '✓ вярно; така се получава, когато междинните резултати се ' +
+                         'закръглят до толкова знака; по-точно е да закръглите чак накрая.');
+      assert.strictEqual(await text(page, '#PracticeResult'), 'Вярно: и четирите дължини.');
+      assert.strictEqual(await text(page, '#PracticeScore'), '2 от 3 задачи');
+    });
+  });
+  }
+
+  for (const width of [360, 1280]) {
+  test(`${width} px by keyboard: from the last box „Провери“, „Подсказка“ and „Нова задача“ are one, two and ` +
+       'three Tabs; the summary in view after a check; a whole form fits its box; marks come back after a reload',
+       async () => {
+    await withWindow({locale: 'bg-BG', fragment: `#practice=${SET}`, viewport: {width, height: 800}}, async (page) => {
+      await page.focus(boxes[3]);
+      for (const id of ['PracticeCheck', 'PracticeHint', 'PracticeNew']) {
+        await page.keyboard.press('Tab');
+        assert.strictEqual(await page.evaluate(() => document.activeElement.id), id);
+      }
+      // A long exact form, typed whole, is seen whole on a laptop.
+      await page.fill(boxes[1], '(3√77 − 3√21)/4');
+      if (width === 1280) {
+        assert.ok(await page.$eval(boxes[1], (box) => box.scrollWidth <= box.clientWidth),
+                  'the form fits its box');
+      }
+      await answer(page, ['12,6', '14,7', '40', '']);
+      await page.press(boxes[2], 'Enter');
+      assert.ok(await inView(page, '#PracticeResult'));
+      const shown = await marks(page);
+      assert.deepStrictEqual(shown.map((mark) => mark.slice(0, 1)), ['✓', '✗', '✗', '–']);
+      await page.reload();
+      await pageReady(page);
+      assert.deepStrictEqual(await marks(page), shown);
+      assert.match(await text(page, '#PracticeResult'), /^Верни: 1 от 4\./);
+      // Typing again takes the box's mark away, and a reload brings none.
+      await page.fill(boxes[3], '3');
+      await page.reload();
+      await pageReady(page);
+      assert.deepStrictEqual(await marks(page), ['', '', '', '']);
+    });
+  });
   }
 
   test('reopening the page continues where the student stopped, with or without the link', async () => {
@@ -349,11 +446,15 @@ describe('the practice section', () => {
 
   test('on a first visit „Нова задача“ starts a new set and names it in the address', async () => {
     await withWindow({locale: 'bg-BG'}, async (page) => {
+      // The facts the scripts use are the core's, from the module.
+      assert.deepStrictEqual(await page.evaluate(() => window.rightTriangle.tutor.practiceFacts()),
+                             {variants: 1024, sought: 4, mostAnswerCharacters: 200, fewestTasks: 1, mostTasks: 16,
+                              linkFragment: '#practice='});
       assert.strictEqual(await page.isVisible('#PracticeTask'), false);
       assert.strictEqual(await page.isVisible('#PracticePrint'), false);
       await page.click('#PracticeNew');
       const code = await text(page, '#PracticeCode');
-      assert.match(code, /^[2-9A-HJ-NP-Z]{6}$/);
+      assert.match(code, /^[2-9A-HJ-NP-Z]{6}2[2-9A-HJ-NP-Z]$/);
       assert.strictEqual(await page.evaluate(() => location.hash), `#practice=${code}`);
       assert.strictEqual(await text(page, '#PracticeTaskTitle'), 'Задача 1 от 6');
       assert.match(await text(page, '#PracticeStatement'), /^Дадено: .+ = .+; .+ = .+\. Намерете .+, .+, .+, .+\.$/);
@@ -365,7 +466,7 @@ describe('the practice section', () => {
     await withWindow({locale: 'bg-BG', fragment: '#practice=0O1Il2'}, async (page) => {
       assert.match(await text(page, '#PracticeNotice'), /^„0O1Il2“ не е код на упражнение/);
       const code = await text(page, '#PracticeCode');
-      assert.match(code, /^[2-9A-HJ-NP-Z]{6}$/);
+      assert.match(code, /^[2-9A-HJ-NP-Z]{6}2[2-9A-HJ-NP-Z]$/);
       assert.strictEqual(await page.evaluate(() => location.hash), `#practice=${code}`);
       assert.strictEqual(await text(page, '#PracticeTaskTitle'), 'Задача 1 от 6');
       // A long address is named only by its beginning.
@@ -374,8 +475,8 @@ describe('the practice section', () => {
       });
       await page.waitForFunction((first) => document.getElementById('PracticeCode').textContent !== first, code);
       assert.strictEqual(await text(page, '#PracticeNotice'),
-                         `„${'X'.repeat(24)}…“ не е код на упражнение: кодът е от шест или седем знака, цифрите 2–9 и буквите A–Z ` +
-                         'без I и O. Ето нови задачи.');
+                         `„${'X'.repeat(24)}…“ не е код на упражнение. Кодът на упражнение е от осем знака (по-старите ` +
+                         'са от шест или седем), а тук са 5000. Ето нови задачи.');
       // A code that does not decode is named as it stands in the address.
       const second = await text(page, '#PracticeCode');
       await page.evaluate(() => {
@@ -393,9 +494,39 @@ describe('the practice section', () => {
     });
   });
 
+  test('„Нов набор“ asks before it leaves an unfinished set, and Back returns to it', async () => {
+    await withWindow({locale: 'bg-BG', fragment: `#practice=${SET}`}, async (page) => {
+      await answer(page, ANSWERS[0]);
+      await page.click('#PracticeCheck');
+      await page.fill(boxes[0], '12');
+      await page.click('#PracticeNewSet');
+      assert.strictEqual(await page.isVisible('#NewStudentAsk'), true);
+      assert.strictEqual(await text(page, '#NewStudentQuestion'),
+                         'Наборът не е завършен: решени 1 от 3. Работата по него остава на това устройство и ще я ' +
+                         'намерите с „Назад“ или с кода му.');
+      await page.click('#NewStudentNo');
+      assert.strictEqual(await text(page, '#PracticeCode'), SET);
+      assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'PracticeNewSet');
+      await page.click('#PracticeNewSet');
+      assert.strictEqual(await text(page, '#NewStudentYes'), 'Нов набор');
+      await page.click('#NewStudentYes');
+      const other = await text(page, '#PracticeCode');
+      assert.notStrictEqual(other, SET);
+      assert.strictEqual(await page.isVisible('#NewStudentAsk'), false);
+      // Back: the set before, with its work, and no question whose it is.
+      await page.goBack();
+      await page.waitForFunction((code) => document.getElementById('PracticeCode').textContent === code, SET);
+      assert.strictEqual(await page.isVisible('#NewStudentAsk'), false);
+      assert.match(await text(page, '#PracticeScore'), /^1 от 3 задачи/);
+      await page.goForward();
+      await page.waitForFunction((code) => document.getElementById('PracticeCode').textContent === code, other);
+      assert.strictEqual(await page.isVisible('#NewStudentAsk'), false);
+    });
+  });
+
   const STORAGES = [
     ['holds foreign data', () => {
-      localStorage.setItem('right-triangle/practice/9SVZUC', '{"tasks": "not ours", "current": 99}');
+      localStorage.setItem('right-triangle/practice/9SVZUC2P', '{"tasks": "not ours", "current": 99}');
       localStorage.setItem('right-triangle/practice-last', '[1, 2]');
       localStorage.setItem('someone-else', 'kept');
     }, false],
@@ -448,7 +579,7 @@ describe('the practice section', () => {
         return {
           window: shown('#TriangleForm'),
           task: shown('#PracticeTask'),
-          statements: [...worksheet.querySelectorAll('.page')].slice(0, 1).flatMap((first) =>
+          statements: [...worksheet.querySelectorAll('.page')].slice(0, 2).flatMap((first) =>
             [...first.querySelectorAll('.task p')].map((p) => p.textContent)),
           keyA: [...worksheet.querySelectorAll('.key .key-part')][0].querySelectorAll('li')[1].textContent,
           breaks: parts.map((part) => [getComputedStyle(part).breakBefore, getComputedStyle(part).breakAfter]),
@@ -460,9 +591,10 @@ describe('the practice section', () => {
       assert.strictEqual(printed.task, false);
       assert.deepStrictEqual(printed.statements, STATEMENTS.map((statement, n) => `${n + 1}. ${statement}`));
       assert.strictEqual(printed.keyA,
-                         'a = 4√13 ≈ 14,4222051; b = 6√13 ≈ 21,6333077; c = 26,0000000; hc = 12,0000000; a1 = 8,0000000; ' +
-                         'b1 = 18,0000000');
-      // A's page and its blank one, B's two, then the key on a page of its own.
+                         'a = 4√13 ≈ 14,4222051; b = 6√13 ≈ 21,6333077; c = 26; hc = 12; a1 = 8,0000000; ' +
+                         'b1 = 18,0000000 (вярно е и с разменени a и b, a1 и b1)');
+      // A's two pages (two tasks, then one), B's two, then the key on a page
+      // of its own.
       assert.deepStrictEqual(printed.breaks, [...Array(4).fill(['auto', 'page']), ['page', 'auto']]);
       assert.deepStrictEqual(printed.colours, ['rgb(0, 0, 0)']);
       assert.strictEqual(printed.background, 'rgb(255, 255, 255)');

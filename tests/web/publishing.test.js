@@ -20,7 +20,9 @@ const {SITE, TYPES, serveSite, launchBrowser, openWindow, texts, typeAndCalculat
 const BUILD = path.dirname(SITE);
 const K_C_HC = ['6.0000000', '8.0000001', '10.0000000', '4.8000000', '3.5999999', '6.4000000'];
 const WINDOW_BUDGET = 80 * 1024;
-const FIRST_VISIT_BUDGET = 230 * 1024;
+// The tutor carries the answer check: slips of writing and every route
+// with rounded lengths took it to some 129 KB of the first visit's 237.
+const FIRST_VISIT_BUDGET = 240 * 1024;
 
 let browser;
 

@@ -59,7 +59,7 @@ describe('the note on how the given values were read', () => {
 
 describe('what the student is told, where the student looks, on a 360 px phone', () => {
   test('„Копирай връзката“ says so at the button and keeps the check\'s result', async () => {
-    await withWindow({locale: 'bg-BG', fragment: '#practice=9SVZUC', ...PHONE}, async (page) => {
+    await withWindow({locale: 'bg-BG', fragment: '#practice=9SVZUC2P', ...PHONE}, async (page) => {
       await page.fill('#PracticeAnswer0', '12,6');
       await page.click('#PracticeCheck');
       const result = await page.textContent('#PracticeResult');

@@ -37,7 +37,7 @@ const SCREENS = [
     }
     // The practice section with a task checked and one hint, on the desktop and a phone.
     for (const screen of SCREENS.filter(({name}) => ['phone-360', 'desktop-1280'].includes(name))) {
-      const opened = await openWindow(browser, `${site.url}#practice=9SVZUC`, {
+      const opened = await openWindow(browser, `${site.url}#practice=9SVZUC2P`, {
         locale: 'bg-BG', viewport: screen.viewport, deviceScaleFactor: screen.phone ? 2 : 1,
         isMobile: screen.phone, hasTouch: screen.phone,
       });

@@ -158,11 +158,21 @@ async function workerReady(page) {
   await page.evaluate(() => window.rightTriangle.kept);
 }
 
+// A test's own script (jsQR, axe-core) in the page, from the page's own
+// site as its Content-Security-Policy asks: the browser fetches it from an
+// address of the site that the test answers.
+async function addTestScript(page, file) {
+  const url = new URL(`/test-only/${path.basename(file)}`, page.url()).href;
+  // On the context, which answers a service worker's fetch as well.
+  await page.context().route(url, (route) => route.fulfill({path: file, contentType: 'text/javascript'}));
+  await page.addScriptTag({url});
+}
+
 // The text of the QR code in the SVG picture at `selector`, read back by
 // jsQR from the picture drawn on a canvas (null when it reads nothing).
 const JSQR = require.resolve('jsqr/dist/jsQR.js');
 async function readQr(page, selector) {
-  if (!(await page.evaluate(() => typeof window.jsQR === 'function'))) await page.addScriptTag({path: JSQR});
+  if (!(await page.evaluate(() => typeof window.jsQR === 'function'))) await addTestScript(page, JSQR);
   return page.$eval(selector, async (svg) => {
     const side = 400;
     const image = new Image();
@@ -184,5 +194,5 @@ const PAIRS = [
   [4, 5],
 ];
 
-module.exports = {SITE, DESKTOP, TYPES, serveSite, launchBrowser, openWindow, pageReady, readQr, testSession, texts, typeAndCalculate, workerReady,
+module.exports = {SITE, DESKTOP, TYPES, serveSite, launchBrowser, openWindow, pageReady, readQr, addTestScript, testSession, texts, typeAndCalculate, workerReady,
   PAIRS};

@@ -4,23 +4,20 @@
 'use strict';
 
 const ClassroomRules = (function () {
-  const VARIANTS = 1024;
-  const FEWEST_TASKS = 1;
-  const MOST_TASKS = 16;
-
-  // Why the builder's choices make no set, or '' where they make one.
-  function builderProblem(pairMask, count) {
+  // Why the builder's choices make no set, or '' where they make one;
+  // `facts` are the core's (the fewest and most tasks of a set).
+  function builderProblem(pairMask, count, facts) {
     if (pairMask === 0) return 'Изберете поне една двойка дадени.';
-    if (!Number.isInteger(count) || count < FEWEST_TASKS || count > MOST_TASKS) {
-      return `Броят задачи е от ${FEWEST_TASKS} до ${MOST_TASKS}.`;
+    if (!Number.isInteger(count) || count < facts.fewestTasks || count > facts.mostTasks) {
+      return `Броят задачи е от ${facts.fewestTasks} до ${facts.mostTasks}.`;
     }
     return '';
   }
 
-  // Another variant than `variant`, any of the others alike; `random` is
-  // in [0, 1).
-  function otherVariant(variant, random) {
-    return (variant + 1 + Math.floor(random * (VARIANTS - 1))) % VARIANTS;
+  // Another variant than `variant` of `variants`, any of the others alike;
+  // `random` is in [0, 1).
+  function otherVariant(variant, random, variants) {
+    return (variant + 1 + Math.floor(random * (variants - 1))) % variants;
   }
 
   // The builder's controls for a set opened by its code: every one of its
@@ -38,7 +35,7 @@ const ClassroomRules = (function () {
     };
   }
 
-  return {VARIANTS, builderProblem, otherVariant, builderStateOf};
+  return {builderProblem, otherVariant, builderStateOf};
 })();
 
 // Stryker disable next-line all: node's tests read the rules here; the page has no module

@@ -345,8 +345,9 @@
       element.addEventListener('error', () => reject(new Error(`${source} did not load`)));
       document.head.append(element);
     });
-    return Promise.all(['qrcode.js', 'qr_picture.js', 'solution_view.js', 'practice_rules.js', 'practice.js',
-      'classroom_rules.js', 'classroom.js', 'tutor.js'].map(script))
+    return Promise.all(['qrcode.js', 'qr_picture.js', 'solution_view.js', 'practice_rules.js', 'hint_ladder.js',
+      'worksheet.js',
+      'practice.js', 'classroom_rules.js', 'classroom.js', 'tutor.js'].map(script))
       .then(() => createTutorModule())
       .then((tutor) => {
         tutor.setSettings(settings);
@@ -381,7 +382,21 @@
       ];
       body.classList.add(parts.reduce((best, part) => (part[1] > best[1] ? part : best))[0]);
     });
-    window.addEventListener('afterprint', () => document.body.classList.remove(...PRINTS));
+    // On paper nothing scrolls: the task text's box, and the window with
+    // it, grow to hold the whole text, and shrink back after.
+    window.addEventListener('beforeprint', () => {
+      const text = document.getElementById('Text1_0');
+      const extra = text.scrollHeight - text.clientHeight;
+      if (extra <= 0) return;
+      const grown = (element) => `${parseFloat(getComputedStyle(element).height) + extra}px`;
+      text.style.height = grown(text);
+      form.style.height = grown(form);
+    });
+    window.addEventListener('afterprint', () => {
+      document.body.classList.remove(...PRINTS);
+      document.getElementById('Text1_0').style.removeProperty('height');
+      form.style.removeProperty('height');
+    });
   }
 
   // The window's drawing comes last: on a slow network the window's logic,

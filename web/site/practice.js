@@ -5,10 +5,8 @@
 'use strict';
 
 const Practice = (function () {
-  const STORE_PREFIX = 'right-triangle/practice/';
-  const LAST_SET = 'right-triangle/practice-last';
-  const VARIANTS = 1024;
-  const QUANTITIES = ['a', 'b', 'c', 'hc', 'a1', 'b1'];
+  const STORE_PREFIX = PracticeRules.KEYS.work;
+  const LAST_SET = PracticeRules.KEYS.last;
   const NAMES = {a: 'катет', b: 'катет', c: 'хипотенуза', hc: 'височина', a1: 'проекция', b1: 'проекция'};
   const MARKS = {
     right: '✓',
@@ -41,7 +39,7 @@ const Practice = (function () {
     },
   };
 
-  const {progressOf, recordCheck, resultItems, comeBackPlace} = PracticeRules;
+  const {progressOf, studentKeys} = PracticeRules;
 
   // The code that the address names: #упражнение=CODE or #practice=CODE.
   // A code that does not decode is named as it stands after "=", not with
@@ -66,19 +64,15 @@ const Practice = (function () {
     return {named: true, code};
   }
 
-  function shortLink(code) {
-    return `${location.origin}${location.pathname}#practice=${code}`;
+  function shortLink(code, facts) {
+    return `${location.origin}${location.pathname}${facts.linkFragment}${code}`;
   }
 
-  function element(tag, className, text) {
-    const made = document.createElement(tag);
-    if (className) made.className = className;
-    if (text !== undefined) made.textContent = text;
-    return made;
-  }
+  const {element} = SolutionView;
 
   function start(module) {
     const $ = (id) => document.getElementById(id);
+    const facts = module.practiceFacts();
     const listeners = [];
     const changed = () => listeners.forEach((listener) => listener());
     const section = $('Practice');
@@ -105,11 +99,27 @@ const Practice = (function () {
       none: $('PracticeNone'),
       rule: $('PracticeRule'),
       hint: $('PracticeHint'),
+      taskButtons: $('PracticeTaskButtons'),
       show: $('PracticeShow'),
       result: $('PracticeResult'),
       solution: $('PracticeSolution'),
       worksheet: $('Worksheet'),
+      sheetQr: $('WorksheetQr'),
+      sheetQrChoice: $('WorksheetQrChoice'),
       standing: $('PracticeStanding'),
+      opener: $('PracticeOpener'),
+      codeInput: $('PracticeCodeInput'),
+      codeProblem: $('PracticeCodeProblem'),
+      newStudent: $('PracticeNewStudent'),
+      ask: $('NewStudentAsk'),
+      question: $('NewStudentQuestion'),
+      yes: $('NewStudentYes'),
+      no: $('NewStudentNo'),
+      end: $('PracticeEnd'),
+      endTitle: $('PracticeEndTitle'),
+      endSummary: $('PracticeEndSummary'),
+      endCode: $('PracticeEndCode'),
+      endNewSet: $('PracticeEndNewSet'),
     };
     let set = null;       // the set from the core: code, description, rule, tasks
     let progress = null;  // the student's work on it
@@ -138,51 +148,38 @@ const Practice = (function () {
       ui.notice.hidden = !text;
     }
 
-    // Solved alone, solved with help (hints, the solution or mistakes first)
-    // or not yet.
-    function standingOf(task) {
-      if (!task.solved) return 'not-yet';
-      return task.help || task.missed ? 'helped' : 'alone';
-    }
-
+    // Each task met stands solved alone, solved with help (hints, the
+    // solution or mistakes first) or not yet: the core says which.
     function showScore() {
-      const worked = progress.order.map((id) => progress.tasks[id]);
-      const solved = worked.filter((task) => task.solved).length;
-      const helped = worked.filter((task) => standingOf(task) === 'helped').length;
-      ui.score.textContent = `${solved} от ${worked.length} задачи` + (helped ? `, ${helped} с помощ` : '') +
+      const standing = setStanding();
+      const solved = standing.tasks.filter((state) => state !== 'not-yet').length;
+      const helped = standing.tasks.filter((state) => state === 'helped').length;
+      ui.score.textContent = `${solved} от ${standing.tasks.length} задачи` + (helped ? `, ${helped} с помощ` : '') +
                              (helped ? ' (✓* — решена с подсказка или след грешка)' : '');
       ui.list.querySelectorAll('button').forEach((button, n) => {
         const id = progress.order[n];
-        const task = progress.tasks[id];
-        const standing = standingOf(task);
-        const state = {'alone': 'решена', 'helped': 'решена с помощ', 'not-yet': 'нерешена'}[standing];
+        const state = standing.tasks[n];
         const again = id >= set.count ? ', отново същият вид' : '';
-        button.setAttribute('aria-label', `Задача ${n + 1}${again}, ${state}`);
+        button.setAttribute('aria-label', `Задача ${n + 1}${again}, ${
+          {'alone': 'решена', 'helped': 'решена с помощ', 'not-yet': 'нерешена'}[state]}`);
         button.textContent = `${n + 1}${id >= set.count ? '↻' : ''}` +
-                             {'alone': ' ✓', 'helped': ' ✓*', 'not-yet': ''}[standing];
-        button.classList.toggle('solved', task.solved);
+                             {'alone': ' ✓', 'helped': ' ✓*', 'not-yet': ''}[state];
+        button.classList.toggle('solved', state !== 'not-yet');
         if (id === progress.current) {
           button.setAttribute('aria-current', 'step');
         } else {
           button.removeAttribute('aria-current');
         }
       });
-      showStanding();
+      showStanding(standing.pairs);
     }
 
     // The fifteen pairs, each with the best the student has done in it.
-    function showStanding() {
-      const best = {};
-      const rank = {'not-yet': 0, 'helped': 1, 'alone': 2};
-      for (const id of progress.order) {
-        const pair = set.tasks[id].pair;
-        const standing = standingOf(progress.tasks[id]);
-        if (!(pair in best) || rank[standing] > rank[best[pair]]) best[pair] = standing;
-      }
+    function showStanding(best) {
       const words = {'alone': 'без помощ', 'helped': 'с помощ', 'not-yet': 'още не'};
-      ui.standing.replaceChildren(...module.pairNames().map((pair) => {
-        const item = element('li', best[pair] || 'absent');
-        item.append(element('span', 'pair', pair), ' ', element('span', 'state', pair in best ? words[best[pair]] :
+      ui.standing.replaceChildren(...module.pairNames().map((pair, row) => {
+        const item = element('li', best[row] || 'absent');
+        item.append(element('span', 'pair', pair), ' ', element('span', 'state', best[row] ? words[best[row]] :
                                                                      'няма в набора'));
         return item;
       }));
@@ -190,30 +187,46 @@ const Practice = (function () {
 
     // Opens the set of a code (or the set `made` of it already); a text that
     // is no code gets a message and a fresh set.
-    function openSet(code, {announce = false, made = null} = {}) {
+    function openSet(code, {announce = false, made = null, asked = false, address = true, push = false} = {}) {
+      const before = set ? set.code : null;
       let opened = made || module.practiceSet(code);
       if (!opened) {
         const named = code.length > 24 ? `${code.slice(0, 24)}…` : code;
-        notify(`„${named}“ не е код на упражнение: кодът е от шест или седем знака, цифрите 2–9 и буквите A–Z без I и O. ` +
-               'Ето нови задачи.');
+        notify(`„${named}“ не е код на упражнение. ${module.practiceCodeProblem(code)} Ето нови задачи.`);
         opened = module.practiceSet(newCode());
       } else {
-        notify('');
+        // An older code opens its set, with a word that it cannot be checked.
+        notify(opened.note);
       }
       set = opened;
-      progress = progressOf(storage.read(STORE_PREFIX + set.code), set.count);
+      // Work kept under the set's older code, before codes had a check.
+      const kept = storage.read(STORE_PREFIX + set.code);
+      progress = progressOf(kept === null ? storage.read(STORE_PREFIX + set.olderCode) : kept, set.count, facts);
       ui.bar.hidden = false;
       ui.print.hidden = false;
+      ui.sheetQrChoice.hidden = false;
       ui.code.textContent = set.code;
       ui.description.textContent = `(${set.description})`;
-      ui.link.value = shortLink(set.code);
+      ui.link.value = shortLink(set.code, facts);
       ui.rule.textContent = set.rule;
       buildList();
-      if (location.hash !== `#practice=${set.code}`) {
-        history.replaceState(null, '', `${location.pathname}${location.search}#practice=${set.code}`);
+      if (address) {
+        // Another set that the student chose gets an entry of its own in
+        // the history, so that „Назад“ returns to the set before it. The
+        // entries the page made say so: coming back to one asks nothing.
+        const url = `${location.pathname}${location.search}${facts.linkFragment}${set.code}`;
+        const state = {practice: set.code};
+        if (push && before && before !== set.code) {
+          history.pushState(state, '', url);
+        } else if (location.hash !== `${facts.linkFragment}${set.code}` || history.state?.practice !== set.code) {
+          history.replaceState(state, '', url);
+        }
       }
       ui.worksheet.replaceChildren();  // made when it is printed
       openTask(progress.current, {focus: announce});
+      ui.ask.hidden = true;
+      showEnd();
+      if (asked && setStanding().hasWork) askWhoseWork();
       changed();
     }
 
@@ -233,7 +246,7 @@ const Practice = (function () {
     function newCode() {
       const random = new Uint32Array(1);
       crypto.getRandomValues(random);
-      return module.newPracticeCode(random[0] % VARIANTS);
+      return module.newPracticeCode(random[0] % facts.variants);
     }
 
     function answerBox(name, n) {
@@ -251,6 +264,7 @@ const Practice = (function () {
       input.setAttribute('aria-describedby', `PracticeMark${n}`);
       input.addEventListener('input', () => {
         progress.tasks[progress.current].answers[n] = input.value;
+        progress.tasks[progress.current].marked = false;
         clearMark(n);
         save();
       });
@@ -263,6 +277,9 @@ const Practice = (function () {
       for (const [sign, word] of [['√', 'корен квадратен'], ['/', 'дробна черта']]) {
         const key = element('button', 'key', sign);
         key.type = 'button';
+        // For a finger; a keyboard types √ as sqrt, and Tab goes from a box
+        // to the next and on to „Провери“.
+        key.tabIndex = -1;
         key.setAttribute('aria-label', `${word} в ${name}`);
         key.addEventListener('click', () => {
           const from = input.selectionStart ?? input.value.length;
@@ -286,6 +303,9 @@ const Practice = (function () {
 
     function openTask(index, {focus = false} = {}) {
       progress.current = index;
+      // With a task open, „Нова задача“ stands beside „Подсказка“: from the
+      // last box, „Провери“, „Подсказка“ and it are one, two and three Tabs.
+      if (ui.next.parentElement !== ui.taskButtons) ui.hint.after(ui.next);
       const task = set.tasks[index];
       const work = progress.tasks[index];
       ui.task.hidden = false;
@@ -302,19 +322,24 @@ const Practice = (function () {
       });
       ui.none.checked = work.none;
       ui.result.replaceChildren();
+      // The marks of the last check, where nothing was typed since: a
+      // reload shows them again (the check counts only once, when made).
+      if (work.marked) {
+        const checked = module.checkPracticeTask(set.code, index, work.answers, work.none);
+        showMarks(checked);
+        ui.result.replaceChildren(document.createTextNode(checked.summary));
+        ui.result.className = `result ${checked.solved ? 'right' : 'wrong'}`;
+      }
       showSolution();
       showScore();
       save();
       if (focus) ui.title.focus();
     }
 
-    function check() {
-      const work = progress.tasks[progress.current];
-      const checked = module.checkPracticeTask(set.code, progress.current, inputs.map((input) => input.value),
-                                               ui.none.checked);
+    function showMarks(checked) {
       checked.marks.forEach((kind, n) => {
         clearMark(n);
-        marks[n].textContent = `${MARKS[kind]} ${checked.markTexts[n]}`;
+        marks[n].replaceChildren(`${MARKS[kind]} `, SolutionView.line(checked.markPieces[n], 'span'));
         marks[n].classList.add(kind === 'right' ? 'right' : kind === 'empty' ? 'empty' : 'wrong');
         if (kind === 'right') inputs[n].classList.add('right');
         if (kind !== 'right' && kind !== 'empty') {
@@ -322,48 +347,28 @@ const Practice = (function () {
           inputs[n].setAttribute('aria-invalid', 'true');
         }
       });
-      let summary = checked.summary;
-      if (recordCheck(work, checked, inputs.map((input) => input.value), ui.none.checked) &&
-          (work.help || work.missed)) {
-        summary += comeBack();
-      }
-      if (checked.solved && work.help) summary += ' (с подсказка)';
+    }
+
+    // The core checks the answers and records the check in the set's work
+    // (what counts, where a task comes back); the page shows and keeps it.
+    function check() {
+      const checked = module.practiceRecordCheck(set.code, progress, inputs.map((input) => input.value),
+                                                 ui.none.checked);
+      showMarks(checked);
+      const retried = checked.progress.order.length !== progress.order.length;
+      progress.order = checked.progress.order;
+      checked.progress.tasks.forEach((task, id) => Object.assign(progress.tasks[id], task));
+      if (retried) buildList();
       // A new node each time, so that the same words are announced again
       // after another „Провери“.
-      ui.result.replaceChildren(document.createTextNode(summary));
+      ui.result.replaceChildren(document.createTextNode(checked.summary + checked.said));
       ui.result.className = `result ${checked.solved ? 'right' : 'wrong'}`;
       showScore();
       save();
       changed();
+      if (showEnd()) ui.end.scrollIntoView({block: 'nearest'});
       window.practiceCheckedAt = performance.now();  // for the page test that times the marks
-    }
-
-    // A task solved with mistakes or hints comes back once, as a fresh task
-    // of the same pair, two tasks later (or last, where fewer are left).
-    function comeBack() {
-      const id = progress.current;
-      const at = comeBackPlace(progress.order, id, set.count);
-      if (at < 0) return '';
-      progress.order.splice(at, 0, id + set.count);
-      buildList();
-      return ` Задача от същия вид ще дойде отново: задача ${at + 1}.`;
-    }
-
-    // The hints of a task climb, four rungs a step: the relation's name, its
-    // formula, the formula with the task's numbers, the result; where the
-    // solution stops, why, as a last rung.
-    function rungsOf(solution) {
-      const rungs = [];
-      for (const step of solution.steps) {
-        const named = [{kind: 'symbol', text: step.quantity}, {kind: 'text', text: `: ${step.relation}`}];
-        const formula = step.relationFormula.length ?
-          [...step.relationFormula, {kind: 'text', text: ', '}, ...step.formula] : step.formula;
-        for (const pieces of [named, formula, step.substituted, step.result]) {
-          if (pieces.length) rungs.push({step: step.quantity, pieces});
-        }
-      }
-      for (const pieces of solution.stop) rungs.push({step: null, pieces});
-      return rungs;
+      ui.result.scrollIntoView({block: 'nearest'});
     }
 
     // The rungs climbed so far, a list item a step; „Покажи решението“
@@ -378,32 +383,20 @@ const Practice = (function () {
         ui.hint.textContent = 'Подсказка';
         return [];
       }
-      const solution = module.practiceSolution(set.code, progress.current);
       if (work.shown) {
-        SolutionView.show(ui.solution, solution);
+        SolutionView.show(ui.solution, module.practiceSolution(set.code, progress.current));
         ui.hint.disabled = true;
         ui.hint.textContent = 'Подсказка';
         return [];
       }
-      const rungs = rungsOf(solution);
-      const climbed = rungs.slice(0, work.hints);
-      const list = element('ol', 'hints');
-      let item = null;
-      let last = undefined;
-      for (const rung of climbed) {
-        if (!item || rung.step !== last) {
-          item = element('li');
-          list.append(item);
-          last = rung.step;
-        }
-        item.append(SolutionView.line(rung.pieces, 'div'));
-      }
-      content.replaceChildren(element('h3', '', 'Подсказки'), list);
+      // The ladder is the core's (the tool's --hint gives the same rungs).
+      const rungs = module.practiceHints(set.code, progress.current);
+      content.replaceChildren(element('h3', '', 'Подсказки'), HintLadder.list(rungs, work.hints));
       ui.solution.hidden = false;
-      ui.hint.disabled = work.hints >= rungs.length;
-      ui.hint.textContent = ui.hint.disabled ? 'Подсказка' :
-        `Подсказка (${Math.min(work.hints, rungs.length)} от ${rungs.length})`;
-      return climbed;
+      const button = HintLadder.button(work.hints, rungs.length);
+      ui.hint.disabled = button.disabled;
+      ui.hint.textContent = button.text;
+      return rungs.slice(0, work.hints);
     }
 
     function hint() {
@@ -436,140 +429,53 @@ const Practice = (function () {
         openSet(newCode(), {announce: true});
         return;
       }
-      const count = progress.order.length;
-      const position = progress.order.indexOf(progress.current);
-      // A task's retry never comes straight after it while others wait.
-      const own = progress.current + set.count;
-      for (const skipRetry of [true, false]) {
-        for (let step = 1; step <= count; ++step) {
-          const id = progress.order[(position + step) % count];
-          if (!progress.tasks[id].solved && !(skipRetry && id === own)) {
-            openTask(id, {focus: true});
-            return;
-          }
-        }
+      const id = module.practiceNextTask(set.code, progress);
+      if (id >= 0) {
+        openTask(id, {focus: true});
+        return;
       }
-      openNewSet('Всички задачи от предишния набор са решени. Ето нови задачи.');
+      // The set is done: its summary, not a new set the student did not ask for.
+      showEnd();
+      ui.endTitle.focus({preventScroll: true});
+      ui.end.scrollIntoView({block: 'nearest'});
+    }
+
+    // Where the set stands, from the core: finished or not, the end's
+    // words, the teacher's code, whether it holds work.
+    function setStanding() {
+      return module.practiceStanding(set.code, progress);
+    }
+
+    // The end of the set, where every task the student met is solved: how
+    // it went, the pairs to practise again, the teacher's code and „Нов
+    // набор“. Returns whether it is shown.
+    function showEnd() {
+      const standing = setStanding();
+      ui.end.hidden = !standing.finished;
+      if (!standing.finished) return false;
+      ui.endSummary.textContent = standing.text;
+      ui.endCode.textContent = standing.resultCode;
+      return true;
+    }
+
+    // „Нов набор“ leaves an unfinished set only when the student says so.
+    function askForNewSet() {
+      const standing = set ? setStanding() : null;
+      if (!standing || standing.finished || !standing.hasWork) {
+        openNewSet('Ето нов набор задачи.');
+        return;
+      }
+      ask(standing.question, 'Нов набор', 'Остани на този набор', () => openNewSet('Ето нов набор задачи.'),
+          ui.newSet);
     }
 
     // A new set, with the notice that says why at the top of the view and
     // the focus on its first task.
     function openNewSet(notice) {
-      openSet(newCode());
+      openSet(newCode(), {push: true});
       notify(notice);
       ui.title.focus({preventScroll: true});
       ui.notice.scrollIntoView({block: 'start'});
-    }
-
-    // The printed worksheet, for two neighbouring desks: variant A (this
-    // set) and variant B (the same options, other numbers), each on sheets
-    // of its own: a header with lines for the name, the class and the date,
-    // how to answer, and each task with a sketch of the triangle, its given
-    // lengths marked, and room to work. Then the key of both, with exact
-    // forms and decimals, on a sheet of its own. Each printed page is a
-    // page of the markup, and a variant that fills an odd number of pages
-    // gets a blank one, so that in duplex nothing shares paper.
-    const FIRST_PAGE_TASKS = 4;
-    const PAGE_TASKS = 6;
-
-    function variantB() {
-      const o = set.options;
-      const code = module.practiceCodeFor(o.pairMask, set.count, o.easy, o.noTriangleTasks,
-                                          (o.variant + VARIANTS / 2) % VARIANTS);
-      return module.practiceSet(code);
-    }
-
-    // A right triangle not to scale, its six lengths named; the given ones
-    // with their values.
-    function sketch(task) {
-      const SVG = 'http://www.w3.org/2000/svg';
-      const make = (name, attributes, parent) => {
-        const made = document.createElementNS(SVG, name);
-        for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, String(value));
-        parent.append(made);
-        return made;
-      };
-      const svg = document.createElementNS(SVG, 'svg');
-      svg.setAttribute('viewBox', '0 0 240 120');
-      svg.setAttribute('class', 'sketch');
-      svg.setAttribute('aria-hidden', 'true');
-      const [A, B, C, H] = [[20, 95], [220, 95], [150, 25], [150, 95]];
-      make('polygon', {points: [A, B, C].map((p) => p.join(',')).join(' '), fill: 'none', stroke: '#000',
-                       'stroke-width': 1.2}, svg);
-      make('line', {x1: C[0], y1: C[1], x2: H[0], y2: H[1], stroke: '#000', 'stroke-dasharray': '3 2'}, svg);
-      make('path', {d: `M${H[0] - 6} ${H[1]} V${H[1] - 6} H${H[0]}`, fill: 'none', stroke: '#000'}, svg);
-      const given = Object.fromEntries(task.given.map((length) => [length.quantity, length.text]));
-      const places = {a: [190, 52, 'start'], b: [78, 52, 'end'], c: [120, 112, 'middle'], hc: [146, 66, 'end'],
-                      a1: [185, 90, 'middle'], b1: [85, 90, 'middle']};
-      for (const [quantity, [x, y, anchor]] of Object.entries(places)) {
-        const text = make('text', {x, y, 'text-anchor': anchor, 'font-size': 11,
-                                   'font-weight': quantity in given ? 'bold' : 'normal'}, svg);
-        text.textContent = quantity in given ? `${quantity} = ${given[quantity]}` : quantity;
-      }
-      for (const [name, [x, y]] of [['A', [8, 100]], ['B', [224, 100]], ['C', [146, 18]]]) {
-        make('text', {x, y, 'font-size': 11, 'font-style': 'italic'}, svg).textContent = name;
-      }
-      return svg;
-    }
-
-    function page(...children) {
-      const made = element('div', 'page');
-      made.append(...children);
-      return made;
-    }
-
-    // One variant's pages: the header and the first tasks, then the rest six
-    // a page, and a blank page where that makes the count even.
-    function variantPages(letter, variant) {
-      const header = element('header', 'sheet-header');
-      header.append(QrPicture.picture(shortLink(variant.code), `QR код на връзката към вариант ${letter}`, 96),
-                    element('h2', '', `Упражнение: правоъгълен триъгълник · вариант ${letter}`),
-                    element('p', 'lines', 'Име: ______________________________  Клас: ________  ' +
-                                          'Дата: ______________'),
-                    element('p', 'set', `Код: ${variant.code} · ${variant.description} · ${shortLink(variant.code)}`),
-                    element('p', 'how', 'Пишете всяка търсена дължина с десетични знаци или в точен вид (като 5√2 ' +
-                                        'или 144/13).' + (variant.options.noTriangleTasks ?
-                                          ' Някои задачи нямат решение: тогава отговорът е „няма такъв триъгълник“.' :
-                                          '')));
-      const cells = variant.tasks.slice(0, variant.count).map((task, n) => {
-        const cell = element('section', 'task');
-        const statement = SolutionView.line(task.statement, 'p');
-        statement.prepend(element('strong', '', `${n + 1}. `));
-        cell.append(statement, sketch(task), element('div', 'work'));
-        return cell;
-      });
-      const pages = [page(header, ...cells.slice(0, FIRST_PAGE_TASKS))];
-      for (let n = FIRST_PAGE_TASKS; n < cells.length; n += PAGE_TASKS) pages.push(page(...cells.slice(n, n + PAGE_TASKS)));
-      if (pages.length % 2 === 1) pages.push(page(element('p', 'blank', 'Тази страница е празна нарочно.')));
-      return pages;
-    }
-
-    function keyOf(letter, variant) {
-      const part = element('section', 'key-part');
-      part.append(element('h3', '', `Вариант ${letter} · код ${variant.code}`));
-      const answers = element('ol');
-      for (const task of variant.tasks.slice(0, variant.count)) {
-        const item = element('li');
-        if (task.key) {
-          task.key.forEach((text, q) => {
-            if (q > 0) item.append('; ');
-            const form = task.keyForms[q];
-            item.append(SolutionView.symbol(QUANTITIES[q]), form ? ` = ${form} ≈ ${text}` : ` = ${text}`);
-          });
-        } else {
-          item.textContent = task.noTriangle;
-        }
-        answers.append(item);
-      }
-      part.append(answers);
-      return part;
-    }
-
-    function buildWorksheet() {
-      const variants = [['A', set], ['B', variantB()]];
-      const key = element('div', 'key');
-      key.append(element('h2', '', 'Отговори'), ...variants.map(([letter, variant]) => keyOf(letter, variant)));
-      ui.worksheet.replaceChildren(...variants.flatMap(([letter, variant]) => variantPages(letter, variant)), key);
     }
 
     async function copyLink() {
@@ -592,13 +498,83 @@ const Practice = (function () {
     });
     ui.none.addEventListener('change', () => {
       progress.tasks[progress.current].none = ui.none.checked;
+      progress.tasks[progress.current].marked = false;
       save();
     });
     ui.hint.addEventListener('click', hint);
     ui.show.addEventListener('click', showAll);
     ui.next.addEventListener('click', nextTask);
+    // A computer shared by a class: „Нов ученик“ clears, after a question,
+    // the name and the work on every set that this device keeps, and the
+    // open set starts afresh. A set opened by a link or a code where the
+    // device holds work on it asks whether that work is the student's.
+    let answered = null;  // what „yes“ does, and where the focus goes back after „no“
+    function ask(question, yes, no, onYes = startAsNewStudent, back = ui.newStudent) {
+      answered = {onYes, back};
+      ui.question.textContent = question;
+      ui.yes.textContent = yes;
+      ui.no.textContent = no;
+      ui.ask.hidden = false;
+      ui.yes.focus({preventScroll: true});
+      ui.ask.scrollIntoView({block: 'nearest'});
+    }
+    function askAboutNewStudent() {
+      ask('Нов ученик: името и работата по всички задачи на това устройство ще бъдат изтрити.',
+          'Изтрий и започни', 'Отказ');
+    }
+    function askWhoseWork() {
+      const solved = progress.order.filter((id) => progress.tasks[id].solved).length;
+      ask(`На това устройство вече има работа по тези задачи (решени: ${solved} от ${progress.order.length}). ` +
+          'Ако не е ваша, започнете като нов ученик.', 'Нов ученик', 'Моя е, продължавам');
+    }
+    function startAsNewStudent() {
+      const keys = [];
+      try {
+        for (let n = 0; n < window.localStorage.length; ++n) keys.push(window.localStorage.key(n));
+        for (const key of studentKeys(keys)) window.localStorage.removeItem(key);
+      } catch (error) {
+        // No storage here: there is nothing kept to clear.
+      }
+      ui.ask.hidden = true;
+      window.dispatchEvent(new Event('right-triangle:new-student'));
+      if (!set) return;
+      progress = progressOf(null, set.count, facts);
+      buildList();
+      openTask(progress.current, {focus: true});
+      notify('Задачите започват отначало, без име и без предишна работа.');
+      changed();
+    }
+    ui.newStudent.addEventListener('click', askAboutNewStudent);
+    ui.yes.addEventListener('click', () => {
+      ui.ask.hidden = true;
+      answered.onYes();
+    });
+    ui.no.addEventListener('click', () => {
+      ui.ask.hidden = true;
+      answered.back.focus({preventScroll: true});
+    });
+    // The code from the board: a code that is none is named, and the set
+    // open stays, with what was typed.
+    ui.opener.addEventListener('submit', (event) => {
+      event.preventDefault();
+      const typed = ui.codeInput.value.trim();
+      const made = typed ? module.practiceSet(typed) : null;
+      if (!made) {
+        const named = typed.length > 24 ? `${typed.slice(0, 24)}…` : typed;
+        ui.codeProblem.textContent = typed ? `„${named}“ не е код на упражнение. ${module.practiceCodeProblem(typed)}` :
+          'Напишете кода, който учителят е дал.';
+        ui.codeInput.setAttribute('aria-invalid', 'true');
+        ui.codeInput.focus();
+        return;
+      }
+      ui.codeProblem.textContent = '';
+      ui.codeInput.removeAttribute('aria-invalid');
+      openSet(typed, {announce: true, made, asked: true, push: true});
+    });
+
     // A new set at any time, not only after the last task.
-    ui.newSet.addEventListener('click', () => openNewSet('Ето нов набор задачи.'));
+    ui.newSet.addEventListener('click', askForNewSet);
+    ui.endNewSet.addEventListener('click', () => openNewSet('Ето нов набор задачи.'));
     ui.copy.addEventListener('click', copyLink);
     ui.link.addEventListener('focus', () => ui.link.select());
     ui.print.addEventListener('click', () => {
@@ -609,27 +585,36 @@ const Practice = (function () {
     // only for a print that shows it, not with every set opened. The page
     // chooses what a print shows before this hears of it.
     window.addEventListener('beforeprint', () => {
-      if (set && document.body.classList.contains('printing-worksheet')) buildWorksheet();
+      if (set && document.body.classList.contains('printing-worksheet')) {
+        Worksheet.build(ui.worksheet, module, set, (code) => shortLink(code, facts), ui.sheetQr.checked);
+      }
     });
     window.addEventListener('afterprint', () => document.body.classList.remove('printing-worksheet'));
     window.addEventListener('hashchange', () => {
       const named = codeInAddress();
-      if (named.named && (!set || named.code.toUpperCase() !== set.code)) openSet(named.code, {announce: true});
+      if (named.named && (!set || named.code.toUpperCase() !== set.code)) {
+        // Back or forward to a set the page opened is the student's own way
+        // back; a link followed is asked about.
+        const returned = history.state?.practice === named.code.toUpperCase();
+        openSet(named.code, {announce: true, asked: !returned});
+      }
     });
 
     const named = codeInAddress();
     const last = storage.read(LAST_SET);
     if (named.named) {
-      openSet(named.code, {announce: true});
+      openSet(named.code, {announce: true, asked: true});
       document.getElementById('Practice').scrollIntoView();
     } else if (typeof last === 'string') {
-      // The last set the student worked on, unless what is stored is no code.
+      // The last set the student worked on, unless what is stored is no code;
+      // an address that names something else (#class=…) stays as it is.
       const made = module.practiceSet(last);
-      if (made) openSet(last, {made});
+      if (made) openSet(last, {made, address: !location.hash});
     }
     return {
       code: () => (set ? set.code : null),
-      resultItems: () => (set ? resultItems(progress, set.count) : []),
+      // The teacher's result code of the work on the open set.
+      resultCode: () => (set ? setStanding().resultCode : ''),
       onChange: (listener) => listeners.push(listener),
     };
   }

@@ -48,6 +48,14 @@ const SolutionView = (function () {
     }
   }
 
+  // An element of the page with its class and text.
+  function element(tag, className, text) {
+    const made = document.createElement(tag);
+    if (className) made.className = className;
+    if (text !== undefined) made.textContent = text;
+    return made;
+  }
+
   // A line of pieces: text, symbols, numbers as the boxes write them, and
   // the superscript 2 of a square; a screen reader says "c на квадрат".
   function line(pieces, tag = 'div') {
@@ -227,7 +235,7 @@ const SolutionView = (function () {
     section.hidden = true;
   }
 
-  return {show, clear, line, symbol};
+  return {show, clear, line, symbol, element};
 })();
 
 if (typeof module !== 'undefined') module.exports = {SolutionView};

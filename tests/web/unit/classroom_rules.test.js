@@ -4,7 +4,12 @@
 
 const {test, describe} = require('node:test');
 const assert = require('node:assert');
-const {VARIANTS, builderProblem, otherVariant, builderStateOf} = require('../../../web/site/classroom_rules.js');
+const {builderProblem, otherVariant, builderStateOf} = require('../../../web/site/classroom_rules.js');
+
+// The core's facts, as the page has them from the module.
+const FACTS = {variants: 1024, sought: 4, mostAnswerCharacters: 200, fewestTasks: 1, mostTasks: 16,
+               linkFragment: '#practice='};
+const VARIANTS = FACTS.variants;
 
 describe('the set builder', () => {
   test('a set needs a pair and 1 to 16 tasks', () => {
@@ -20,18 +25,21 @@ describe('the set builder', () => {
       [1, 16, ''],
       [0x7fff, 8, ''],
     ];
-    for (const [mask, count, problem] of cases) assert.strictEqual(builderProblem(mask, count), problem, `${mask} ${count}`);
+    for (const [mask, count, problem] of cases) assert.strictEqual(builderProblem(mask, count, FACTS), problem, `${mask} ${count}`);
   });
 
   test('another variant is never the same one and stays among the 1024', () => {
-    assert.strictEqual(VARIANTS, 1024);
+    // The limits are the facts given, not the script's own.
+    assert.strictEqual(builderProblem(1, 20, {...FACTS, mostTasks: 20}), '');
+    assert.strictEqual(builderProblem(1, 2, {...FACTS, fewestTasks: 3}), 'Броят задачи е от 3 до 16.');
+    assert.strictEqual(otherVariant(7, 0.5, 8), 3);
     for (const [variant, random, next] of [[0, 0, 1], [0, 0.999999, 1023], [1023, 0, 0], [1023, 0.5, 511],
       [500, 0.999999, 499], [10, 0.25, 266]]) {
-      assert.strictEqual(otherVariant(variant, random), next, `${variant} ${random}`);
+      assert.strictEqual(otherVariant(variant, random, VARIANTS), next, `${variant} ${random}`);
     }
     for (let variant = 0; variant < VARIANTS; variant += 31) {
       for (const random of [0, 0.1, 0.5, 0.9, 0.9999999]) {
-        const next = otherVariant(variant, random);
+        const next = otherVariant(variant, random, VARIANTS);
         assert.ok(Number.isInteger(next) && next >= 0 && next < VARIANTS && next !== variant, `${variant} ${random}`);
       }
     }

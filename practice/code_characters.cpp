@@ -1,0 +1,79 @@
+#include "practice/code_characters.h"
+
+#include <cctype>
+#include <utility>
+
+namespace rt {
+namespace {
+
+// The Latin letter that a Cyrillic one looks like, in either case; 0 for
+// none.
+char LatinLookAlike(char32_t letter) {
+  static constexpr std::array<std::pair<char32_t, char>, 11> kLookAlikes = {{
+      {U'А', 'A'},
+      {U'В', 'B'},
+      {U'Е', 'E'},
+      {U'К', 'K'},
+      {U'М', 'M'},
+      {U'Н', 'H'},
+      {U'Р', 'P'},
+      {U'С', 'C'},
+      {U'Т', 'T'},
+      {U'У', 'Y'},
+      {U'Х', 'X'},
+  }};
+  const char32_t upper = letter >= U'а' && letter <= U'я' ? letter - (U'а' - U'А') : letter;
+  for (const auto& [cyrillic, latin] : kLookAlikes) {
+    if (cyrillic == upper) return latin;
+  }
+  return 0;
+}
+
+// The UTF-8 character that begins at `at` (a lone byte where it is none),
+// and its code point.
+std::pair<std::string_view, char32_t> CharacterAt(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length == 1 || at + length > text.size()) return {text.substr(at, 1), lead};
+  char32_t point = lead & (0x7FU >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[at + i]);
+    if ((next & 0xC0U) != 0x80U) return {text.substr(at, 1), lead};
+    point = (point << 6U) | (next & 0x3FU);
+  }
+  return {text.substr(at, length), point};
+}
+
+}  // namespace
+
+CodeCharacters CodeCharactersOf(std::string_view text) {
+  CodeCharacters read;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto [character, point] = CharacterAt(text, at);
+    at += character.size();
+    // A dash of any kind, as a word processor or a phone may turn it.
+    const bool dash = point == '-' || (point >= 0x2010 && point <= 0x2015) || point == 0x2212;
+    if (dash || (point < 0x80 && std::isspace(static_cast<int>(point)))) continue;
+    const char latin =
+        point < 0x80 ? static_cast<char>(std::toupper(static_cast<int>(point))) : LatinLookAlike(point);
+    if (latin == 0 || kPracticeCodeAlphabet.find(latin) == std::string_view::npos) {
+      read.stranger = character;
+      return read;
+    }
+    read.code += latin;
+  }
+  return read;
+}
+
+std::vector<unsigned> CodeSymbolsOf(std::string_view code) {
+  std::vector<unsigned> symbols;
+  for (const char c : code) symbols.push_back(static_cast<unsigned>(kPracticeCodeAlphabet.find(c)));
+  return symbols;
+}
+
+std::string StrangerCharacterText(std::string_view stranger) {
+  return "Знакът „" + std::string(stranger) +
+         "“ не е от кода: в него има само цифрите 2–9 и буквите A–Z без I и O.";
+}
+
+}  // namespace rt
