@@ -49,11 +49,7 @@ class RouteWalk {
     for (const SolvedRelation& form : kSolvedRelations) {
       const auto q = static_cast<std::size_t>(form.quantity);
       if (!std::isnan(known.at(q))) continue;
-      bool ready = true;
-      for (const Quantity operand : OperandsOf(form.formula)) {
-        ready = ready && !std::isnan(known.at(static_cast<std::size_t>(operand)));
-      }
-      if (!ready) continue;
+      // A formula with a length not yet known gives NAN, and is passed by.
       DoubleAlgebra algebra{known};
       const double value = EvaluateFormula(form.formula, algebra);
       if (!std::isfinite(value) || value <= 0) continue;

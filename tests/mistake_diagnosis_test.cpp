@@ -411,6 +411,11 @@ TEST(MistakeDiagnosis, EitherLabellingOfTheLegsIsRightWhereTheGivensDoNotFixIt) 
         EXPECT_TRUE(check.solved) << typed[0] << " " << typed[1] << " " << typed[2] << " " << typed[3] << ": "
                                   << check.summary;
         EXPECT_FALSE(check.mistaken);
+        // The exact lengths rounded are right as they are, in either
+        // labelling: no box is taken for a rounding on the way.
+        for (std::size_t i = 0; kind < 2 && i < typed.size(); ++i) {
+          EXPECT_EQ(check.verdicts[i].tag, MistakeTag::None) << typed[i] << ": " << check.verdicts[i].note;
+        }
         // The mirror is said where the legs differ; the row's own labelling needs no word.
         const bool said = check.summary.find("разменени a и b") != std::string::npos;
         EXPECT_EQ(said, mirrored && typed[0] != typed[1]) << check.summary;

@@ -679,8 +679,11 @@ describe('the classroom', () => {
         label: svg.getAttribute('aria-label'), role: svg.getAttribute('role'),
         bars: [...svg.querySelectorAll('rect.bar')].map((bar) => Number(bar.getAttribute('width'))),
         texts: [...svg.querySelectorAll('text')].map((text) => text.textContent),
+        size: [svg.getBoundingClientRect().width, svg.getBoundingClientRect().height],
       }));
       assert.strictEqual(chart.role, 'img');
+      // Drawn at its own size: 18 px a task, the labels, bars and figures in 310 px.
+      assert.deepStrictEqual(chart.size, [310, 16 * 18 + 4]);
       // Task t solved alone by the students n with n + t ≡ 0 (mod 4): two
       // of six where t ≡ 0 or 3, else one.
       const alone = Array.from({length: 16}, (_, t) => (t % 4 === 0 || t % 4 === 3 ? 2 : 1));

@@ -168,7 +168,7 @@ const Classroom = (function () {
     const svg = document.createElementNS(SVG, 'svg');
     svg.setAttribute('class', 'share-chart');
     svg.setAttribute('viewBox', `0 0 ${LABEL + BAR + 50} ${rows.length * ROW + 4}`);
-    svg.setAttribute('width', String(LABEL + BAR + 50));
+    // The width follows from the height and the view box's proportions.
     svg.setAttribute('height', String(rows.length * ROW + 4));
     svg.setAttribute('role', 'img');
     svg.setAttribute('aria-label', `${title}: ${rows.map((row) => `${row.label} ${row.text}`).join('; ')}`);
