@@ -81,12 +81,14 @@ std::array<std::string, kQuantityCount> ExactForms(int listIndex, const ExactDec
 std::array<std::string, kQuantityCount> ExactFormsOfSurds(const std::array<SurdValue, kQuantityCount>& values,
                                                           const RegionalSettings& settings) {
   std::array<std::string, kQuantityCount> forms;
-  for (std::size_t i = 0; i < kQuantityCount; ++i) {
-    if (!values[i] || values[i]->terms.size() > 2 || values[i]->Sign() <= 0) continue;
-    std::string text = SurdText(*values[i], settings);
-    if (Characters(text) <= kMaxExactFormLength) forms[i] = std::move(text);
-  }
+  for (std::size_t i = 0; i < kQuantityCount; ++i) forms[i] = SurdForm(values[i], settings);
   return forms;
+}
+
+std::string SurdForm(const SurdValue& value, const RegionalSettings& settings) {
+  if (!value || value->terms.size() > 2 || value->Sign() <= 0) return {};
+  std::string text = SurdText(*value, settings);
+  return Characters(text) <= kMaxExactFormLength ? text : std::string();
 }
 
 bool IsSurdOrFraction(const std::string& form) {

@@ -31,6 +31,10 @@ std::array<std::string, kQuantityCount> ExactForms(int listIndex, const ExactDec
 std::array<std::string, kQuantityCount> ExactFormsOfSurds(const std::array<SurdValue, kQuantityCount>& values,
                                                           const RegionalSettings& settings);
 
+// The school's form of one exact value: empty where it has none of at
+// most two terms within kMaxExactFormLength characters, or is not positive.
+std::string SurdForm(const SurdValue& value, const RegionalSettings& settings);
+
 // Whether an exact form says more than a decimal: it holds a root or a
 // fraction.
 bool IsSurdOrFraction(const std::string& form);

@@ -264,3 +264,28 @@ execute_process(COMMAND ${SOLVE} --check W4FWFS 16 - 7.5 - - RESULT_VARIABLE cod
 if(NOT code EQUAL 0 OR NOT out MATCHES "\nhc\tright\tearly-rounding\t")
   message(FATAL_ERROR "--check W4FWFS 16 - 7.5 - -: exit ${code}, printed\n${out}")
 endif()
+
+# --given: a triangle told by any two facts, each quantity with its exact
+# form and seven decimals (the angles in degrees).
+expect_run(0 "a\t3\t3.0000000\nb\t4\t4.0000000\nc\t5\t5.0000000\nhc\t2.4\t2.4000000\na1\t1.8\t1.8000000\nb1\t3.2\t3.2000000\nS\t6\t6.0000000\nP\t12\t12.0000000\nalpha\t\t36.8698976\nbeta\t\t53.1301024\nsin(alpha)\t0.6\t0.6000000\ncos(alpha)\t0.8\t0.8000000\ntg(alpha)\t0.75\t0.7500000\nsin(beta)\t0.8\t0.8000000\ncos(beta)\t0.6\t0.6000000\ntg(beta)\t4/3\t1.3333333\nr\t1\t1.0000000\nR\t2.5\t2.5000000\nmc\t2.5\t2.5000000\n"
+           --given a:b=3:4 P=12)
+expect_run(64 "" --given a=3)
+expect_run(64 "" --given a=3 x=4)
+expect_run(64 "" --given a=3 b=four)
+expect_run(2 "" --given c=10 S=30)
+expect_run(2 "" --given alpha=30 beta=60)
+execute_process(COMMAND ${SOLVE} --given alpha=30 c=10 RESULT_VARIABLE code OUTPUT_VARIABLE out)
+if(NOT code EQUAL 0 OR NOT out MATCHES "\nb\t5√3\t8.6602540\n" OR NOT out MATCHES "\nalpha\t30°\t30.0000000\n")
+  message(FATAL_ERROR "--given alpha=30 c=10: exit ${code}, printed\n${out}")
+endif()
+# Two triangles: two blocks with an empty line between them.
+execute_process(COMMAND ${SOLVE} --given "a1-hc=-12*sqrt(34)/17" "b-a1=20-18*sqrt(34)/17"
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0 OR NOT out MATCHES "\nmc\t[^\n]*\n\na\t" OR NOT err MATCHES "два различни")
+  message(FATAL_ERROR "--given with two triangles: exit ${code}, printed\n${out}${err}")
+endif()
+# The mirror is named where the facts do not tell the legs apart.
+execute_process(COMMAND ${SOLVE} --given c=10 hc=4 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0 OR NOT out MATCHES "^a\t2√5\t" OR NOT err MATCHES "разменени a и b")
+  message(FATAL_ERROR "--given c=10 hc=4: exit ${code}, printed\n${out}${err}")
+endif()

@@ -23,6 +23,7 @@
 #include "solution/exact_form.h"
 #include "solution/worked_solution.h"
 #include "tools/class_commands.h"
+#include "tools/given_command.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ constexpr const char* kUsage =
     "  right-triangle-solve ДВОЙКА СТОЙНОСТ1 СТОЙНОСТ2\n"
     "  right-triangle-solve --steps ДВОЙКА СТОЙНОСТ1 СТОЙНОСТ2\n"
     "  right-triangle-solve --exact ДВОЙКА СТОЙНОСТ1 СТОЙНОСТ2\n"
+    "  right-triangle-solve --given ДАДЕНО ДАДЕНО\n"
     "  right-triangle-solve --batch\n"
     "  right-triangle-solve --practice КОД|new [--count N] [--pairs ДВОЙКИ] [--easy] [--every-triangle]\n"
     "  right-triangle-solve --check КОД N О1 О2 О3 О4 [--no-triangle]\n"
@@ -53,6 +55,16 @@ constexpr const char* kUsage =
     "\n"
     "С --exact всеки ред е „ОЗНАЧЕНИЕ<TAB>ТОЧНО<TAB>ДЪЛЖИНА“: точната стойност, както се пише\n"
     "в училище (5√2, 144/13, 2,4), или нищо, където кратък точен запис няма.\n"
+    "\n"
+    "С --given решава задача, дадена с кои да е две дадени, които определят триъгълника, всяко\n"
+    "„ИМЕ=СТОЙНОСТ“: дължина (a, b, c, hc, a1, b1), лице S, периметър P, ъгъл alpha или beta\n"
+    "в градуси (α срещу a), sin/cos/tg на ъгъл (sin(alpha)=3/5), отношение a:b=3:4, сбор a+b=17\n"
+    "или разлика c-a=2 на две дължини, медиана към хипотенузата mc, радиус r на вписаната и R на\n"
+    "описаната окръжност. СТОЙНОСТТА е число, дроб или точен запис (5√2). Отпечатва\n"
+    "„ИМЕ<TAB>ТОЧНО<TAB>СТОЙНОСТ“ за a, b, c, hc, a1, b1, S, P, alpha, beta, sin(alpha), cos(alpha),\n"
+    "tg(alpha), sin(beta), cos(beta), tg(beta), r, R, mc (ъглите в градуси); два триъгълника — с\n"
+    "празен ред между тях. Изход 2, ако никой триъгълник не отговаря или даденото не определя\n"
+    "размера му, с причината.\n"
     "\n"
     "С --batch чете от стандартния вход по една заявка на ред, „ДВОЙКА<TAB>СТОЙНОСТ1<TAB>\n"
     "СТОЙНОСТ2“, и отговаря с един ред за всяка: шестте дължини, разделени с TAB; или\n"
@@ -266,6 +278,10 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "--practice") return RunPractice({args.begin() + 1, args.end()});
   if (!args.empty() && args[0] == "--check") return RunCheck({args.begin() + 1, args.end()});
   if (!args.empty() && args[0] == "--hint") return RunHint({args.begin() + 1, args.end()});
+  if (!args.empty() && args[0] == "--given") {
+    const int exit_code = rt::tool::RunGiven({args.begin() + 1, args.end()});
+    return exit_code == kExitUsage ? Usage(stderr, kExitUsage) : exit_code;
+  }
   if (!args.empty() && (args[0] == "--result-code" || args[0] == "--results")) {
     const std::vector<std::string_view> rest(args.begin() + 1, args.end());
     const int exit_code = args[0] == "--results" ? rt::tool::RunResults(rest) : rt::tool::RunResultCode(rest);

@@ -1,0 +1,473 @@
+#include "solution/fact_triangle.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "model/given_pair.h"
+#include "solution/real_number.h"
+
+namespace rt {
+namespace {
+
+using Lengths = std::array<Real, kQuantityCount>;
+using ExactLengths = std::array<SurdValue, kQuantityCount>;
+
+std::size_t Index(Quantity q) { return static_cast<std::size_t>(q); }
+
+Lengths LengthsOf(const Real& a, const Real& b) {
+  const Real c = sqrt(a * a + b * b);
+  return {a, b, c, a * b / c, a * a / c, b * b / c};
+}
+
+// The fact's value on the triangle with the legs a and b.
+Real ValueOn(const Fact& fact, const Real& a, const Real& b) {
+  const Lengths six = LengthsOf(a, b);
+  const Real& c = six[Index(Quantity::C)];
+  const Real& opposite = fact.beta ? b : a;
+  const Real& adjacent = fact.beta ? a : b;
+  switch (fact.kind) {
+    case FactKind::Length: return six[Index(fact.first)];
+    case FactKind::Area: return a * b / 2;
+    case FactKind::Perimeter: return a + b + c;
+    case FactKind::Angle: return atan(opposite / adjacent) * 180 / Pi();
+    case FactKind::Sine: return opposite / c;
+    case FactKind::Cosine: return adjacent / c;
+    case FactKind::Tangent: return opposite / adjacent;
+    case FactKind::Ratio: return six[Index(fact.first)] / six[Index(fact.second)];
+    case FactKind::Sum: return six[Index(fact.first)] + six[Index(fact.second)];
+    case FactKind::Difference: return six[Index(fact.first)] - six[Index(fact.second)];
+    case FactKind::Median:
+    case FactKind::Circumradius: return c / 2;
+    case FactKind::Inradius: return (a + b - c) / 2;
+  }
+  return 0;
+}
+
+// The same fact of the mirrored triangle, a and b exchanged; a sum's
+// terms in one order, so that a + b is its own mirror.
+Fact Mirrored(Fact fact) {
+  fact.first = MirrorOf(fact.first);
+  fact.second = MirrorOf(fact.second);
+  fact.beta = !fact.beta;
+  return fact;
+}
+Fact Normalised(Fact fact) {
+  const bool angular = fact.kind == FactKind::Angle || fact.kind == FactKind::Sine ||
+                       fact.kind == FactKind::Cosine || fact.kind == FactKind::Tangent;
+  const bool twoLengths =
+      fact.kind == FactKind::Ratio || fact.kind == FactKind::Sum || fact.kind == FactKind::Difference;
+  if (!angular) fact.beta = false;
+  if (!twoLengths) fact.second = Quantity::A;
+  if (!twoLengths && fact.kind != FactKind::Length) fact.first = Quantity::A;
+  if (fact.kind == FactKind::Sum && fact.second < fact.first) std::swap(fact.first, fact.second);
+  return fact;
+}
+bool TellsLegsApart(const Fact& fact) { return Normalised(Mirrored(fact)) != Normalised(fact); }
+
+bool Between(const Real& value, int low, int high) { return low < value && value < high; }
+
+// Why a fact alone fits no right triangle; empty where it may fit one.
+std::string OutOfRange(const Fact& fact, const Real& value) {
+  const std::string name = FactName(fact);
+  switch (fact.kind) {
+    case FactKind::Angle: return Between(value, 0, 90) ? "" : "Ъгълът " + name + " е остър: между 0° и 90°.";
+    case FactKind::Sine:
+    case FactKind::Cosine: return Between(value, 0, 1) ? "" : name + " на остър ъгъл е между 0 и 1.";
+    case FactKind::Difference: return "";
+    case FactKind::Ratio:
+    case FactKind::Tangent: return value > 0 ? "" : name + " е положително число.";
+    default: return value > 0 ? "" : name + " е дължина (или лице): положително число.";
+  }
+}
+
+// The shape of a triangle with hypotenuse 1, by a parameter t in (0, 1):
+// t = tg(θ/2) where θ is the angle opposite b.
+std::pair<Real, Real> ShapeAt(const Real& t) {
+  const Real square = t * t;
+  return {(1 - square) / (1 + square), 2 * t / (1 + square)};
+}
+
+// The equation in the shape that the two facts leave: zero where both
+// hold once the size is fixed by one of them. None where the size fact
+// cannot hold at that shape.
+class ShapeEquation {
+ public:
+  ShapeEquation(const Fact& shape, const Real& shapeValue, const Fact& size, const Real& sizeValue)
+      : shape_(shape), shapeValue_(shapeValue), size_(size), sizeValue_(sizeValue) {}
+
+  std::optional<Real> At(const Real& t) const {
+    const auto [a, b] = ShapeAt(t);
+    const Real shaped = ValueOn(shape_, a, b);
+    if (DegreeOf(shape_) == 0) return shaped - shapeValue_;
+    const std::optional<Real> scale = ScaleAt(a, b);
+    if (!scale) return std::nullopt;
+    return shaped * pow(*scale, DegreeOf(shape_)) - shapeValue_;
+  }
+
+  // The hypotenuse that makes the size fact hold at the shape (a, b).
+  std::optional<Real> ScaleAt(const Real& a, const Real& b) const {
+    const Real unit = ValueOn(size_, a, b);
+    if (unit == 0) return std::nullopt;
+    const Real power = sizeValue_ / unit;
+    if (power <= 0) return std::nullopt;
+    return DegreeOf(size_) == 2 ? sqrt(power) : power;
+  }
+
+ private:
+  Fact shape_;
+  Real shapeValue_;
+  Fact size_;
+  Real sizeValue_;
+};
+
+// The parameter t of the grid point u: dense near both ends of (0, 1).
+Real ParameterAt(const Real& u) { return 1 / (1 + exp(-u)); }
+
+// The point where the equation's sign changes between the grid points
+// first and last, by halving.
+Real Halved(const ShapeEquation& equation, Real first, Real last, bool firstNegative) {
+  constexpr int kHalvings = 180;
+  for (int n = 0; n < kHalvings; ++n) {
+    const Real middle = (first + last) / 2;
+    const std::optional<Real> there = equation.At(ParameterAt(middle));
+    if (!there) break;
+    ((*there < 0) == firstNegative ? first : last) = middle;
+  }
+  return ParameterAt((first + last) / 2);
+}
+
+// Where the equation, of one sign at the grid points left, middle and
+// right, dips towards zero at the middle one: the lowest point of the dip,
+// by golden section; and the roots there, where it reaches zero or beyond.
+void AddDipRoots(const ShapeEquation& equation, const Real& left, const Real& right, bool negative,
+                 const Real& tolerance, std::vector<Real>& roots) {
+  constexpr int kGoldenSteps = 160;
+  const Real golden = (sqrt(Real(5)) - 1) / 2;
+  const int sign = negative ? -1 : 1;
+  Real low = left;
+  Real high = right;
+  for (int n = 0; n < kGoldenSteps; ++n) {
+    const Real x = high - golden * (high - low);
+    const Real y = low + golden * (high - low);
+    const auto vx = equation.At(ParameterAt(x));
+    const auto vy = equation.At(ParameterAt(y));
+    if (!vx || !vy) return;
+    if (sign * *vx < sign * *vy) {
+      high = y;
+    } else {
+      low = x;
+    }
+  }
+  const Real lowest = (low + high) / 2;
+  const std::optional<Real> dip = equation.At(ParameterAt(lowest));
+  if (!dip) return;
+  if (sign * *dip < 0) {
+    roots.push_back(Halved(equation, left, lowest, negative));
+    roots.push_back(Halved(equation, lowest, right, !negative));
+  } else if (abs(*dip) <= tolerance) {
+    roots.push_back(ParameterAt(lowest));
+  }
+}
+
+// The parameters t in [from, 1) where the equation is zero: where its sign
+// changes on a grid dense near both ends; and where, between two grid
+// points, it dips to zero and back (two roots close together, or one
+// that only touches zero, as c : hc = 2 at the isosceles triangle).
+std::vector<Real> Roots(const ShapeEquation& equation, const Real& from, const Real& tolerance) {
+  constexpr int kSteps = 1600;
+  constexpr double kSpan = 46;  // t from about 1e-20 to 1 − 1e-20
+  // Where the root only touches zero, the equation there is as near zero as
+  // the givens' 40 digits allow, no nearer.
+  const Real touching = tolerance * Real("1e10");
+  const Real start = from > 0 ? log(from / (1 - from)) : Real(-kSpan);
+  std::vector<Real> roots;
+  const Real isosceles = sqrt(Real(2)) - 1;
+  if (const auto there = equation.At(isosceles); from <= isosceles && there && abs(*there) <= touching) {
+    roots.push_back(isosceles);
+  }
+  std::vector<Real> grid;
+  std::vector<std::optional<Real>> values;
+  for (int k = 1; k < kSteps; ++k) {
+    grid.push_back(start + (kSpan - start) * k / kSteps);
+    values.push_back(equation.At(ParameterAt(grid.back())));
+  }
+  for (std::size_t k = 1; k < grid.size(); ++k) {
+    const auto& before = values[k - 1];
+    const auto& now = values[k];
+    if (before && now && (*before < 0) != (*now < 0)) {
+      roots.push_back(Halved(equation, grid[k - 1], grid[k], *before < 0));
+    }
+  }
+  for (std::size_t k = 1; k + 1 < grid.size(); ++k) {
+    const auto& left = values[k - 1];
+    const auto& middle = values[k];
+    const auto& right = values[k + 1];
+    if (!left || !middle || !right) continue;
+    const bool negative = *middle < 0;
+    const Real sign = negative ? -1 : 1;
+    const bool dips = sign * *left > sign * *middle && sign * *right >= sign * *middle && sign * *left > 0 &&
+                      sign * *right > 0;
+    if (dips) AddDipRoots(equation, grid[k - 1], grid[k + 1], negative, touching, roots);
+  }
+  return roots;
+}
+
+// Shapes at which a dependence of the facts shows.
+constexpr std::array<const char*, 3> kProbes = {"0.213", "0.5", "0.771"};
+
+bool Close(const Real& x, const Real& y, const Real& scale) { return abs(x - y) <= scale * Real("1e-30"); }
+
+// A fraction near x with a small denominator, where one is within the
+// precision of the givens (40 digits); from the continued fraction of x.
+// Only a guess: the exact triangle it leads to is checked against the
+// facts exactly.
+std::optional<BigRational> NearFraction(const Real& x) {
+  BigInteger p0 = 0;
+  BigInteger q0 = 1;
+  BigInteger p1 = 1;
+  BigInteger q1 = 0;
+  Real rest = x;
+  for (int n = 0; n < 60; ++n) {
+    const Real whole = floor(rest);
+    const BigInteger term = whole.convert_to<BigInteger>();
+    const BigInteger p = term * p1 + p0;
+    const BigInteger q = term * q1 + q0;
+    if (q > BigInteger("1000000000000000000")) return std::nullopt;
+    if (abs(Real(p) / Real(q) - x) <= abs(x) * Real("1e-32")) return BigRational(p, q);
+    p0 = p1;
+    q0 = q1;
+    p1 = p;
+    q1 = q;
+    const Real fraction = rest - whole;
+    if (fraction == 0) return std::nullopt;
+    rest = 1 / fraction;
+  }
+  return std::nullopt;
+}
+
+ExactLengths ExactLengthsOf(const SurdValue& a, const SurdValue& b) {
+  using namespace surd;
+  const SurdValue c = Sqrt(Add(Mul(a, a), Mul(b, b)));
+  return {a, b, c, Div(Mul(a, b), c), Div(Mul(a, a), c), Div(Mul(b, b), c)};
+}
+
+bool IsZero(const SurdValue& x) { return x && x->Sign() == 0; }
+
+// Whether the fact holds exactly on the exact triangle; an angle only
+// where it is 30°, 45° or 60°.
+bool HoldsExactly(const Fact& fact, const FactValue& given, const ExactLengths& six) {
+  using namespace surd;
+  const SurdValue& a = six[Index(Quantity::A)];
+  const SurdValue& b = six[Index(Quantity::B)];
+  const SurdValue& c = six[Index(Quantity::C)];
+  const SurdValue& opposite = fact.beta ? b : a;
+  const SurdValue& adjacent = fact.beta ? a : b;
+  const auto two = SurdValue(Surd::Of(2));
+  SurdValue value;
+  switch (fact.kind) {
+    case FactKind::Angle: {
+      if (!given.value.exact()) return false;
+      const SurdValue tangent = Div(opposite, adjacent);
+      const SurdValue square = Mul(tangent, tangent);
+      for (const auto& [degrees, tangentSquare] :
+           {std::pair{30, BigRational(1, 3)}, std::pair{45, BigRational(1)}, std::pair{60, BigRational(3)}}) {
+        if (given.value == ExactDecimal::OfInteger(degrees))
+          return IsZero(Sub(square, Surd::Of(tangentSquare)));
+      }
+      return false;
+    }
+    case FactKind::Length: value = six[Index(fact.first)]; break;
+    case FactKind::Area: value = Div(Mul(a, b), two); break;
+    case FactKind::Perimeter: value = Add(Add(a, b), c); break;
+    case FactKind::Sine: value = Div(opposite, c); break;
+    case FactKind::Cosine: value = Div(adjacent, c); break;
+    case FactKind::Tangent: value = Div(opposite, adjacent); break;
+    case FactKind::Ratio: value = Div(six[Index(fact.first)], six[Index(fact.second)]); break;
+    case FactKind::Sum: value = Add(six[Index(fact.first)], six[Index(fact.second)]); break;
+    case FactKind::Difference: value = Sub(six[Index(fact.first)], six[Index(fact.second)]); break;
+    case FactKind::Median:
+    case FactKind::Circumradius: value = Div(c, two); break;
+    case FactKind::Inradius: value = Div(Sub(Add(a, b), c), two); break;
+  }
+  return given.exact && IsZero(Sub(value, given.exact));
+}
+
+// The row of the window that takes these two lengths, and whether in this
+// order; -1 where none does.
+std::pair<int, bool> RowOfLengths(Quantity first, Quantity second) {
+  for (std::size_t row = 0; row < kGivenPairs.size(); ++row) {
+    if (kGivenPairs[row].first == first && kGivenPairs[row].second == second)
+      return {static_cast<int>(row), true};
+    if (kGivenPairs[row].first == second && kGivenPairs[row].second == first)
+      return {static_cast<int>(row), false};
+  }
+  return {-1, true};
+}
+
+// The exact triangle near the legs found, where the facts give it: legs
+// whose squares are fractions, checked against both facts exactly; or, for
+// two lengths given as decimals, the row's own exact lengths.
+std::optional<ExactLengths> ExactNear(const Real& a, const Real& b, const std::array<Fact, 2>& facts,
+                                      const std::array<FactValue, 2>& values) {
+  const auto holds = [&](const ExactLengths& six) {
+    return HoldsExactly(facts[0], values[0], six) && HoldsExactly(facts[1], values[1], six);
+  };
+  const std::optional<BigRational> aSquare = NearFraction(a * a);
+  const std::optional<BigRational> bSquare = NearFraction(b * b);
+  if (aSquare && bSquare) {
+    const ExactLengths six = ExactLengthsOf(surd::Sqrt(Surd::Of(*aSquare)), surd::Sqrt(Surd::Of(*bSquare)));
+    if (holds(six)) return six;
+  }
+  if (facts[0].kind != FactKind::Length || facts[1].kind != FactKind::Length) return std::nullopt;
+  if (!values[0].value.exact() || !values[1].value.exact()) return std::nullopt;
+  const auto [row, inOrder] = RowOfLengths(facts[0].first, facts[1].first);
+  if (row < 0) return std::nullopt;
+  const ExactLengths six = SurdLengths(row, values[inOrder ? 0 : 1].value, values[inOrder ? 1 : 0].value);
+  const Real scale = a + b;
+  for (const std::size_t q : {Index(Quantity::A), Index(Quantity::B)}) {
+    if (!six[q] || !Close(RealOf(six[q]->Approximately()), q == 0 ? a : b, scale)) return std::nullopt;
+  }
+  return six;
+}
+
+FactTriangle TriangleOf(const Real& a, const Real& b, const std::optional<ExactLengths>& exact) {
+  FactTriangle triangle;
+  const Lengths six = LengthsOf(a, b);
+  const Real& c = six[Index(Quantity::C)];
+  const Real alpha = atan(a / b) * 180 / Pi();
+  const std::array<Real, kTriangleQuantityCount> values = {
+      a,     b,     c,     six[3], six[4], six[5], a * b / 2,       a + b + c, alpha, 90 - alpha,
+      a / c, b / c, a / b, b / c,  a / c,  b / a,  (a + b - c) / 2, c / 2,     c / 2};
+  for (int i = 0; i < kTriangleQuantityCount; ++i) triangle.values[i] = DecimalOf(values[i]);
+  if (!exact) return triangle;
+  using namespace surd;
+  const ExactLengths& e = *exact;
+  const SurdValue& ea = e[0];
+  const SurdValue& eb = e[1];
+  const SurdValue& ec = e[2];
+  const auto two = SurdValue(Surd::Of(2));
+  const SurdValue tangent = Div(ea, eb);
+  SurdValue alphaExact;
+  SurdValue betaExact;
+  for (const auto& [degrees, tangentSquare] :
+       {std::pair{30, BigRational(1, 3)}, std::pair{45, BigRational(1)}, std::pair{60, BigRational(3)}}) {
+    if (IsZero(Sub(Mul(tangent, tangent), Surd::Of(tangentSquare)))) {
+      alphaExact = Surd::Of(degrees);
+      betaExact = Surd::Of(90 - degrees);
+    }
+  }
+  triangle.exactAngles = alphaExact.has_value();
+  triangle.exact = {ea,
+                    eb,
+                    ec,
+                    e[3],
+                    e[4],
+                    e[5],
+                    Div(Mul(ea, eb), two),
+                    Add(Add(ea, eb), ec),
+                    alphaExact,
+                    betaExact,
+                    Div(ea, ec),
+                    Div(eb, ec),
+                    tangent,
+                    Div(eb, ec),
+                    Div(ea, ec),
+                    Div(eb, ea),
+                    Div(Sub(Add(ea, eb), ec), two),
+                    Div(ec, two),
+                    Div(ec, two)};
+  // Where a value is exact, its decimals come from it: a tie at the last
+  // printed digit is then rounded as it truly lies.
+  for (int i = 0; i < kTriangleQuantityCount; ++i) {
+    if (triangle.exact[i]) triangle.values[i] = triangle.exact[i]->Approximately();
+  }
+  return triangle;
+}
+
+}  // namespace
+
+FactSolution SolveFacts(const Fact& first, const FactValue& firstValue, const Fact& second,
+                        const FactValue& secondValue) {
+  FactSolution solution;
+  std::array<Fact, 2> facts = {first, second};
+  std::array<FactValue, 2> values = {firstValue, secondValue};
+  // X − Y = 0 says only that X = Y: the shape, as X : Y = 1 does.
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (facts[i].kind == FactKind::Difference && values[i].value.IsZero()) {
+      facts[i].kind = FactKind::Ratio;
+      values[i] = {ExactDecimal::OfInteger(1), Surd::Of(1)};
+    }
+  }
+  const std::array<Real, 2> reals = {RealOf(values[0].value), RealOf(values[1].value)};
+  for (std::size_t i = 0; i < 2; ++i) {
+    solution.why = OutOfRange(facts[i], reals[i]);
+    if (!solution.why.empty()) return solution;
+  }
+  if (Normalised(first) == Normalised(second)) {
+    solution.why = "И двата факта са за " + FactName(first) + ": нужни са два различни.";
+    return solution;
+  }
+  // The shape fact first: an angle or a ratio fixes the shape alone.
+  // Of two sizes, one that is not zero fixes the size (a difference may be).
+  const bool secondShapes = DegreeOf(facts[0]) != 0 && (DegreeOf(facts[1]) == 0 || reals[1] == 0);
+  const std::size_t shape = secondShapes ? 1 : 0;
+  const std::size_t size = 1 - shape;
+  const bool unsized = DegreeOf(facts[size]) == 0;
+  const ShapeEquation equation(facts[shape], reals[shape], facts[size], reals[size]);
+  // Facts that do not tell the legs apart: the triangles with a ≤ b.
+  solution.mirrorFits = !TellsLegsApart(first) && !TellsLegsApart(second);
+  const Real from = solution.mirrorFits ? sqrt(Real(2)) - 1 : Real(0);
+  const Real tolerance = abs(reals[shape]) * Real("1e-40") + Real("1e-45");
+  // Facts of which one follows from the other (c and R, c and a₁ + b₁): the
+  // equation holds at every shape, or at none.
+  const bool dependent = std::all_of(kProbes.begin(), kProbes.end(), [&](const char* probe) {
+    const std::optional<Real> value = equation.At(Real(probe));
+    return value && abs(*value) <= tolerance * Real("1e5");
+  });
+  if (dependent && !unsized) {
+    solution.why = FactName(first) + " и " + FactName(second) +
+                   " не определят триъгълника: едното следва от другото, нужно е друго дадено.";
+    return solution;
+  }
+  for (const Real& t : Roots(equation, from, tolerance)) {
+    const auto [a0, b0] = ShapeAt(t);
+    if (unsized) {
+      if (Close(ValueOn(facts[size], a0, b0), reals[size], abs(reals[size]) + 1)) {
+        solution.triangles.clear();
+        solution.why =
+            "Дадените определят само формата на триъгълника, не размера му: нужна е и дължина, лице или "
+            "периметър.";
+        return solution;
+      }
+      continue;
+    }
+    const std::optional<Real> scale = equation.ScaleAt(a0, b0);
+    if (!scale) continue;
+    const Real a = a0 * *scale;
+    const Real b = b0 * *scale;
+    // Only a true root: a sign change across a pole is none.
+    bool holds = true;
+    for (std::size_t i = 0; i < 2; ++i) {
+      const Real unit = pow(*scale, DegreeOf(facts[i]));
+      holds = holds && Close(ValueOn(facts[i], a, b), reals[i], abs(reals[i]) + unit);
+    }
+    const bool seen =
+        std::any_of(solution.triangles.begin(), solution.triangles.end(), [&](const FactTriangle& t2) {
+          return Close(RealOf(t2.values[0]), a, *scale * Real("1e5")) &&
+                 Close(RealOf(t2.values[1]), b, *scale * Real("1e5"));
+        });
+    if (holds && !seen) solution.triangles.push_back(TriangleOf(a, b, ExactNear(a, b, facts, values)));
+  }
+  if (solution.triangles.empty()) {
+    solution.why = "Няма правоъгълен триъгълник, в който " + FactName(first) + " и " + FactName(second) +
+                   " да са такива: двете дадени не могат да са верни заедно.";
+  }
+  if (solution.mirrorFits) {
+    solution.mirrorFits = std::any_of(solution.triangles.begin(), solution.triangles.end(),
+                                      [](const FactTriangle& t) { return t.values[0] != t.values[1]; });
+  }
+  return solution;
+}
+
+}  // namespace rt

@@ -1,0 +1,232 @@
+// Triangles given by any two facts: published tasks with their printed
+// answers, exact forms, two triangles, and every reason for none.
+
+#include "solution/fact_triangle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "practice/fact_reading.h"
+#include "solution/exact_form.h"
+
+namespace rt {
+namespace {
+
+FactSolution Solve(const std::string& first, const std::string& second) {
+  const FactReading one = ReadFact(first, RegionalSettings::Posix());
+  const FactReading two = ReadFact(second, RegionalSettings::Posix());
+  EXPECT_TRUE(one.ok) << one.problem;
+  EXPECT_TRUE(two.ok) << two.problem;
+  return SolveFacts(one.given.fact, ValueOfFact(one.given), two.given.fact, ValueOfFact(two.given));
+}
+
+std::string Decimal(const FactTriangle& triangle, TriangleQuantity q) {
+  return triangle.values[static_cast<std::size_t>(q)].RoundedToDecimals(7).PlainDigits(7);
+}
+
+std::string Form(const FactTriangle& triangle, TriangleQuantity q) {
+  return SurdForm(triangle.exact[static_cast<std::size_t>(q)], RegionalSettings::Posix());
+}
+
+struct PublishedTask {
+  const char* first;
+  const char* second;
+  std::vector<std::pair<TriangleQuantity, const char*>> answers;
+};
+
+using Q = TriangleQuantity;
+
+// Tasks as textbooks and answer sites print them, with their answers.
+TEST(FactTriangle, SolvesPublishedTasksAsTheirAnswersSay) {
+  const std::vector<PublishedTask> tasks = {
+      // "A leg is 30 cm, its projection 18 cm: the hypotenuse and the other leg" (50, 40).
+      {"a=30", "a1=18", {{Q::C, "50"}, {Q::B, "40"}}},
+      // "The legs are as 3 : 4, the hypotenuse 20" (12 and 16).
+      {"a:b=3:4", "c=20", {{Q::A, "12"}, {Q::B, "16"}}},
+      // "Legs as 3 : 4, hypotenuse 50: the altitude and the projections" (24; 18 and 32).
+      {"a:b=3:4", "c=50", {{Q::Hc, "24"}, {Q::A1, "18"}, {Q::B1, "32"}}},
+      // "A leg of 21 cm; the hypotenuse 7 cm longer than the other leg: the perimeter" (84).
+      {"b=21", "c-a=7", {{Q::A, "28"}, {Q::C, "35"}, {Q::Perimeter, "84"}}},
+      // "S = 24 cm², P = 24 cm: the sides" (6, 8, 10).
+      {"S=24", "P=24", {{Q::A, "6"}, {Q::B, "8"}, {Q::C, "10"}}},
+      // "The hypotenuse is 15 cm, the area 54 cm²: the legs" (9 and 12).
+      {"c=15", "S=54", {{Q::A, "9"}, {Q::B, "12"}}},
+      // "b₁ = 2,25 and a = 5: the hypotenuse from c² − 2,25c − 25 = 0" (6,25).
+      {"b1=2.25", "a=5", {{Q::C, "6.25"}}},
+      // "Legs 6 and 8: c, h, the projections" (10; 4,8; 3,6 and 6,4).
+      {"a=6", "b=8", {{Q::C, "10"}, {Q::Hc, "4.8"}, {Q::A1, "3.6"}, {Q::B1, "6.4"}}},
+  };
+  for (const PublishedTask& task : tasks) {
+    const FactSolution solution = Solve(task.first, task.second);
+    ASSERT_EQ(solution.triangles.size(), 1U) << task.first << " " << task.second << ": " << solution.why;
+    for (const auto& [q, answer] : task.answers) {
+      EXPECT_EQ(Form(solution.triangles[0], q), answer) << task.first << " " << task.second;
+    }
+  }
+}
+
+TEST(FactTriangle, WritesSchoolFormsAndTheSpecialAnglesExactly) {
+  const FactSolution thirty = Solve("alpha=30", "c=10");
+  ASSERT_EQ(thirty.triangles.size(), 1U);
+  const FactTriangle& t = thirty.triangles[0];
+  EXPECT_EQ(Form(t, Q::A), "5");
+  EXPECT_EQ(Form(t, Q::B), "5√3");
+  EXPECT_EQ(Form(t, Q::Area), "25√3/2");
+  EXPECT_EQ(Form(t, Q::Inradius), "(5√3 − 5)/2");
+  EXPECT_EQ(Form(t, Q::Beta), "60");
+  EXPECT_EQ(Form(t, Q::CosAlpha), "√3/2");
+  EXPECT_EQ(Decimal(t, Q::B), "8.6602540");
+  EXPECT_TRUE(t.exactAngles);
+  EXPECT_FALSE(thirty.mirrorFits);
+  // An angle with no school form: its decimals only, and the lengths it
+  // gives have none either.
+  const FactSolution other = Solve("beta=40", "c=10");
+  ASSERT_EQ(other.triangles.size(), 1U);
+  EXPECT_EQ(Decimal(other.triangles[0], Q::B), "6.4278761");  // 10·sin 40°
+  EXPECT_EQ(Decimal(other.triangles[0], Q::Alpha), "50.0000000");
+  EXPECT_EQ(Form(other.triangles[0], Q::B), "");
+  EXPECT_FALSE(other.triangles[0].exactAngles);
+  // A given form: sin α = √3/2 is the 60° angle.
+  const FactSolution sine = Solve("sin(alpha)=√3/2", "b=2");
+  ASSERT_EQ(sine.triangles.size(), 1U);
+  EXPECT_EQ(Form(sine.triangles[0], Q::Alpha), "60");
+  EXPECT_EQ(Form(sine.triangles[0], Q::A), "2√3");
+}
+
+TEST(FactTriangle, GivesTheTriangleWithTheShorterLegFirstWhereNothingTellsTheLegsApart) {
+  for (const auto& [first, second] : {std::pair{"c=10", "hc=4"}, std::pair{"S=24", "P=24"},
+                                      std::pair{"r=2", "R=5"}, std::pair{"a+b=17", "c=13"}}) {
+    const FactSolution solution = Solve(first, second);
+    ASSERT_EQ(solution.triangles.size(), 1U) << first << " " << second;
+    EXPECT_TRUE(solution.mirrorFits) << first << " " << second;
+    const FactTriangle& t = solution.triangles[0];
+    EXPECT_LT(Compare(t.values[0], t.values[1]), 0) << first << " " << second;
+  }
+  // The isosceles triangle is its own mirror.
+  const FactSolution isosceles = Solve("c=10", "hc=5");
+  ASSERT_EQ(isosceles.triangles.size(), 1U);
+  EXPECT_FALSE(isosceles.mirrorFits);
+  EXPECT_EQ(Form(isosceles.triangles[0], Q::A), "5√2");
+  // c : hc = 2 holds only there: the equation touches zero without a sign change.
+  const FactSolution touching = Solve("c:hc=2", "a=3");
+  ASSERT_EQ(touching.triangles.size(), 1U) << touching.why;
+  EXPECT_EQ(Form(touching.triangles[0], Q::B), "3");
+}
+
+TEST(FactTriangle, FindsBothTrianglesWhereTwoFit) {
+  // The legs 12 and 20 give a₁ − hc = −12√34/17 and b − a₁ = 20 − 18√34/17;
+  // a second triangle, close in shape, gives the same two numbers.
+  const FactSolution solution = Solve("a1-hc=-12*sqrt(34)/17", "b-a1=20-18*sqrt(34)/17");
+  ASSERT_EQ(solution.triangles.size(), 2U) << solution.why;
+  std::vector<std::string> legs;
+  for (const FactTriangle& t : solution.triangles) legs.push_back(Decimal(t, Q::A) + " " + Decimal(t, Q::B));
+  EXPECT_TRUE(legs[0] == "12.0000000 20.0000000" || legs[1] == "12.0000000 20.0000000")
+      << legs[0] << "; " << legs[1];
+  EXPECT_NE(legs[0], legs[1]);
+  // hc and a₁ + b₁ with hc = c/2 is the isosceles triangle alone.
+  const FactSolution one = Solve("hc=3", "a1+b1=6");
+  EXPECT_EQ(one.triangles.size(), 1U);
+}
+
+TEST(FactTriangle, SaysWhyNoTriangleFits) {
+  const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
+      {"alpha=95", "c=3", "Ъгълът α е остър: между 0° и 90°."},
+      {"beta=0", "c=3", "Ъгълът β е остър: между 0° и 90°."},
+      {"sin(beta)=1", "c=3", "sin β на остър ъгъл е между 0 и 1."},
+      {"cos(alpha)=0", "c=3", "cos α на остър ъгъл е между 0 и 1."},
+      {"tg(alpha)=-1", "c=3", "tg α е положително число."},
+      {"a:b=0", "c=3", "a : b е положително число."},
+      {"c=3", "S=-2", "S е дължина (или лице): положително число."},
+      {"a=3", "a=4", "И двата факта са за a: нужни са два различни."},
+      {"a+b=7", "b+a=7", "И двата факта са за a + b: нужни са два различни."},
+      {"c=10", "mc=5", "c и mc не определят триъгълника: едното следва от другото, нужно е друго дадено."},
+      {"alpha=30", "a:c=1:2",
+       "Дадените определят само формата на триъгълника, не размера му: нужна е и дължина, лице или "
+       "периметър."},
+      {"a-b=0", "a1:b1=1",
+       "Дадените определят само формата на триъгълника, не размера му: нужна е и дължина, лице или "
+       "периметър."},
+      {"c=10", "S=25.0001",
+       "Няма правоъгълен триъгълник, в който c и S да са такива: двете дадени не могат да са верни заедно."},
+      {"c=10", "mc=6",
+       "Няма правоъгълен триъгълник, в който c и mc да са такива: двете дадени не могат да са верни заедно."},
+      {"alpha=30", "a:c=1:3",
+       "Няма правоъгълен триъгълник, в който α и a : c да са такива: двете дадени не могат да са верни "
+       "заедно."},
+  };
+  for (const auto& [first, second, why] : cases) {
+    const FactSolution solution = Solve(first, second);
+    EXPECT_TRUE(solution.triangles.empty()) << first << " " << second;
+    EXPECT_EQ(solution.why, why) << first << " " << second;
+  }
+  // The greatest area for c = 10 is 25, at the isosceles triangle.
+  EXPECT_EQ(Solve("c=10", "S=25").triangles.size(), 1U);
+}
+
+TEST(FactTriangle, ReadsEveryNameAndSaysWhatIsWrong) {
+  const std::vector<std::tuple<const char*, FactKind, Quantity, Quantity, bool>> names = {
+      {"hc=2", FactKind::Length, Quantity::Hc, Quantity::A, false},
+      {"h_c = 2", FactKind::Length, Quantity::Hc, Quantity::A, false},
+      {"a₁=2", FactKind::Length, Quantity::A1, Quantity::A, false},
+      {"b1=2", FactKind::Length, Quantity::B1, Quantity::A, false},
+      {"α=30°", FactKind::Angle, Quantity::A, Quantity::A, false},
+      {"beta=30", FactKind::Angle, Quantity::A, Quantity::A, true},
+      {"sin(β)=0.5", FactKind::Sine, Quantity::A, Quantity::A, true},
+      {"cosalpha=0.5", FactKind::Cosine, Quantity::A, Quantity::A, false},
+      {"tan(alpha)=2", FactKind::Tangent, Quantity::A, Quantity::A, false},
+      {"tg(beta)=2", FactKind::Tangent, Quantity::A, Quantity::A, true},
+      {"a1:b1=1:4", FactKind::Ratio, Quantity::A1, Quantity::B1, false},
+      {"a + b = 7", FactKind::Sum, Quantity::A, Quantity::B, false},
+      {"c-a=2", FactKind::Difference, Quantity::C, Quantity::A, false},
+      {"c−hc=2", FactKind::Difference, Quantity::C, Quantity::Hc, false},
+      {"S=2", FactKind::Area, Quantity::A, Quantity::A, false},
+      {"P=2", FactKind::Perimeter, Quantity::A, Quantity::A, false},
+      {"mc=2", FactKind::Median, Quantity::A, Quantity::A, false},
+      {"r=2", FactKind::Inradius, Quantity::A, Quantity::A, false},
+      {"R=2", FactKind::Circumradius, Quantity::A, Quantity::A, false},
+  };
+  for (const auto& [text, kind, first, second, beta] : names) {
+    const FactReading reading = ReadFact(text, RegionalSettings::Posix());
+    ASSERT_TRUE(reading.ok) << text << ": " << reading.problem;
+    EXPECT_EQ(reading.given.fact, (Fact{kind, first, second, beta})) << text;
+  }
+  // A ratio's value as a ratio, a fraction or a decimal.
+  for (const char* text : {"a:b=3:4", "a:b=3/4", "a:b=0.75"}) {
+    const FactReading reading = ReadFact(text, RegionalSettings::Posix());
+    ASSERT_TRUE(reading.ok) << text;
+    EXPECT_EQ(reading.given.value.value, *ExactDecimal::Parse("0.75")) << text;
+  }
+  RegionalSettings bulgarian;
+  bulgarian.decimalSeparator = ",";
+  EXPECT_EQ(ReadFact("c=2,5", bulgarian).given.value.value, *ExactDecimal::Parse("2.5"));
+  const std::vector<std::pair<const char*, const char*>> wrong = {
+      {"a 3",
+       "Даденото „a 3“ не е във вида ИМЕ=СТОЙНОСТ (например a=3, S=24, alpha=30, sin(alpha)=3/5, "
+       "a:b=3:4, c-a=2)."},
+      {"x=3",
+       "Непознато дадено „x“: дължина (a, b, c, hc, a1, b1), S, P, alpha, beta, sin/cos/tg на ъгъл, mc, "
+       "r, R, отношение, сбор или разлика на две дължини (например a=3, S=24, alpha=30, sin(alpha)=3/5, "
+       "a:b=3:4, c-a=2)."},
+      {"a:a=1",
+       "Непознато дадено „a:a“: дължина (a, b, c, hc, a1, b1), S, P, alpha, beta, sin/cos/tg на ъгъл, "
+       "mc, r, R, отношение, сбор или разлика на две дължини (например a=3, S=24, alpha=30, "
+       "sin(alpha)=3/5, a:b=3:4, c-a=2)."},
+      {"sin(gamma)=1",
+       "Непознато дадено „sin(gamma)“: дължина (a, b, c, hc, a1, b1), S, P, alpha, beta, "
+       "sin/cos/tg на ъгъл, mc, r, R, отношение, сбор или разлика на две дължини (например a=3, "
+       "S=24, alpha=30, sin(alpha)=3/5, a:b=3:4, c-a=2)."},
+      {"c=", "Стойността на c в „c=“ не е число."},
+      {"c=abc", "Стойността на c в „c=abc“ не е число."},
+      {"c=30°", "Стойността на c в „c=30°“ не е число."},
+  };
+  for (const auto& [text, problem] : wrong) {
+    const FactReading reading = ReadFact(text, RegionalSettings::Posix());
+    EXPECT_FALSE(reading.ok) << text;
+    EXPECT_EQ(reading.problem, problem) << text;
+  }
+}
+
+}  // namespace
+}  // namespace rt
