@@ -137,6 +137,10 @@ Real Halved(const ShapeEquation& equation, Real first, Real last, bool firstNega
   return ParameterAt((first + last) / 2);
 }
 
+// Whether x, on the side of zero that `negative` says, is nearer zero than y.
+bool Nearer(const Real& x, const Real& y, bool negative) { return negative ? x > y : x < y; }
+bool OnSide(const Real& x, bool negative) { return negative ? x < 0 : x > 0; }
+
 // Where the equation, of one sign at the grid points left, middle and
 // right, dips towards zero at the middle one: the lowest point of the dip,
 // by golden section; and the roots there, where it reaches zero or beyond.
@@ -144,7 +148,6 @@ void AddDipRoots(const ShapeEquation& equation, const Real& left, const Real& ri
                  const Real& tolerance, std::vector<Real>& roots) {
   constexpr int kGoldenSteps = 160;
   const Real golden = (sqrt(Real(5)) - 1) / 2;
-  const int sign = negative ? -1 : 1;
   Real low = left;
   Real high = right;
   for (int n = 0; n < kGoldenSteps; ++n) {
@@ -153,7 +156,7 @@ void AddDipRoots(const ShapeEquation& equation, const Real& left, const Real& ri
     const auto vx = equation.At(ParameterAt(x));
     const auto vy = equation.At(ParameterAt(y));
     if (!vx || !vy) return;
-    if (sign * *vx < sign * *vy) {
+    if (Nearer(*vx, *vy, negative)) {
       high = y;
     } else {
       low = x;
@@ -162,7 +165,7 @@ void AddDipRoots(const ShapeEquation& equation, const Real& left, const Real& ri
   const Real lowest = (low + high) / 2;
   const std::optional<Real> dip = equation.At(ParameterAt(lowest));
   if (!dip) return;
-  if (sign * *dip < 0) {
+  if (OnSide(-*dip, negative)) {
     roots.push_back(Halved(equation, left, lowest, negative));
     roots.push_back(Halved(equation, lowest, right, !negative));
   } else if (abs(*dip) <= tolerance) {
@@ -205,9 +208,8 @@ std::vector<Real> Roots(const ShapeEquation& equation, const Real& from, const R
     const auto& right = values[k + 1];
     if (!left || !middle || !right) continue;
     const bool negative = *middle < 0;
-    const Real sign = negative ? -1 : 1;
-    const bool dips = sign * *left > sign * *middle && sign * *right >= sign * *middle && sign * *left > 0 &&
-                      sign * *right > 0;
+    const bool dips = OnSide(*left, negative) && OnSide(*right, negative) &&
+                      Nearer(*middle, *left, negative) && !Nearer(*right, *middle, negative);
     if (dips) AddDipRoots(equation, grid[k - 1], grid[k + 1], negative, touching, roots);
   }
   return roots;
@@ -452,10 +454,12 @@ FactSolution SolveFacts(const Fact& first, const FactValue& firstValue, const Fa
       const Real unit = pow(*scale, DegreeOf(facts[i]));
       holds = holds && Close(ValueOn(facts[i], a, b), reals[i], abs(reals[i]) + unit);
     }
+    // The same triangle found twice: where the equation only touches zero,
+    // its root is sure to some 20 digits, not 40.
+    const Real near = *scale * Real("1e-12");
     const bool seen =
-        std::any_of(solution.triangles.begin(), solution.triangles.end(), [&](const FactTriangle& t2) {
-          return Close(RealOf(t2.values[0]), a, *scale * Real("1e5")) &&
-                 Close(RealOf(t2.values[1]), b, *scale * Real("1e5"));
+        std::any_of(solution.triangles.begin(), solution.triangles.end(), [&](const FactTriangle& found) {
+          return abs(RealOf(found.values[0]) - a) <= near && abs(RealOf(found.values[1]) - b) <= near;
         });
     if (holds && !seen) solution.triangles.push_back(TriangleOf(a, b, ExactNear(a, b, facts, values)));
   }

@@ -125,6 +125,17 @@ TEST(FactTriangle, FindsBothTrianglesWhereTwoFit) {
   EXPECT_TRUE(legs[0] == "12.0000000 20.0000000" || legs[1] == "12.0000000 20.0000000")
       << legs[0] << "; " << legs[1];
   EXPECT_NE(legs[0], legs[1]);
+  // With c = 2, hc − a₁ is at most √2 − 1, at the angle 67,5° opposite b:
+  // there one triangle, a = 2·cos 67,5°; a little below, two; above, none.
+  const FactSolution touching = Solve("c=2", "hc-a1=√2-1");
+  ASSERT_EQ(touching.triangles.size(), 1U) << touching.why;
+  EXPECT_EQ(Decimal(touching.triangles[0], Q::A), "0.7653669");
+  EXPECT_EQ(Decimal(touching.triangles[0], Q::Beta), "67.5000000");
+  const FactSolution below = Solve("c=2", "hc-a1=√2-1.001");
+  ASSERT_EQ(below.triangles.size(), 2U);
+  EXPECT_EQ(Decimal(below.triangles[0], Q::A) + " " + Decimal(below.triangles[1], Q::A),
+            "0.7999750 0.7304881");
+  EXPECT_TRUE(Solve("c=2", "hc-a1=√2-0.999").triangles.empty());
   // hc and a₁ + b₁ with hc = c/2 is the isosceles triangle alone.
   const FactSolution one = Solve("hc=3", "a1+b1=6");
   EXPECT_EQ(one.triangles.size(), 1U);
