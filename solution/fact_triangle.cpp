@@ -387,6 +387,32 @@ FactTriangle TriangleOf(const Real& a, const Real& b, const std::optional<ExactL
   return triangle;
 }
 
+// The legs of the triangle of the shape t whose size the equation's size
+// fact fixes, where both facts hold on it: a sign change across a pole is
+// no root.
+std::optional<std::pair<Real, Real>> LegsAt(const ShapeEquation& equation, const std::array<Fact, 2>& facts,
+                                            const std::array<Real, 2>& reals, const Real& t) {
+  const auto [a0, b0] = ShapeAt(t);
+  const std::optional<Real> scale = equation.ScaleAt(a0, b0);
+  if (!scale) return std::nullopt;
+  const Real a = a0 * *scale;
+  const Real b = b0 * *scale;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Real unit = pow(*scale, DegreeOf(facts[i]));
+    if (!Close(ValueOn(facts[i], a, b), reals[i], abs(reals[i]) + unit)) return std::nullopt;
+  }
+  return std::pair{a, b};
+}
+
+// Whether the triangle is among those found: where the equation only
+// touches zero, its root is sure to some 20 digits, not 40.
+bool Found(const FactSolution& solution, const Real& a, const Real& b) {
+  const Real near = (a + b) * Real("1e-12");
+  return std::any_of(solution.triangles.begin(), solution.triangles.end(), [&](const FactTriangle& found) {
+    return abs(RealOf(found.values[0]) - a) <= near && abs(RealOf(found.values[1]) - b) <= near;
+  });
+}
+
 }  // namespace
 
 FactSolution SolveFacts(const Fact& first, const FactValue& firstValue, const Fact& second,
@@ -432,36 +458,25 @@ FactSolution SolveFacts(const Fact& first, const FactValue& firstValue, const Fa
                    " не определят триъгълника: едното следва от другото, нужно е друго дадено.";
     return solution;
   }
-  for (const Real& t : Roots(equation, from, tolerance)) {
-    const auto [a0, b0] = ShapeAt(t);
-    if (unsized) {
-      if (Close(ValueOn(facts[size], a0, b0), reals[size], abs(reals[size]) + 1)) {
-        solution.triangles.clear();
-        solution.why =
-            "Дадените определят само формата на триъгълника, не размера му: нужна е и дължина, лице или "
-            "периметър.";
-        return solution;
-      }
-      continue;
+  const std::vector<Real> roots = Roots(equation, from, tolerance);
+  if (unsized) {
+    const bool fits = std::any_of(roots.begin(), roots.end(), [&](const Real& t) {
+      const auto [a0, b0] = ShapeAt(t);
+      return Close(ValueOn(facts[size], a0, b0), reals[size], abs(reals[size]) + 1);
+    });
+    if (fits) {
+      solution.why =
+          "Дадените определят само формата на триъгълника, не размера му: нужна е и дължина, лице или "
+          "периметър.";
+      return solution;
     }
-    const std::optional<Real> scale = equation.ScaleAt(a0, b0);
-    if (!scale) continue;
-    const Real a = a0 * *scale;
-    const Real b = b0 * *scale;
-    // Only a true root: a sign change across a pole is none.
-    bool holds = true;
-    for (std::size_t i = 0; i < 2; ++i) {
-      const Real unit = pow(*scale, DegreeOf(facts[i]));
-      holds = holds && Close(ValueOn(facts[i], a, b), reals[i], abs(reals[i]) + unit);
+  }
+  for (const Real& t : unsized ? std::vector<Real>() : roots) {
+    const std::optional<std::pair<Real, Real>> legs = LegsAt(equation, facts, reals, t);
+    if (legs && !Found(solution, legs->first, legs->second)) {
+      solution.triangles.push_back(
+          TriangleOf(legs->first, legs->second, ExactNear(legs->first, legs->second, facts, values)));
     }
-    // The same triangle found twice: where the equation only touches zero,
-    // its root is sure to some 20 digits, not 40.
-    const Real near = *scale * Real("1e-12");
-    const bool seen =
-        std::any_of(solution.triangles.begin(), solution.triangles.end(), [&](const FactTriangle& found) {
-          return abs(RealOf(found.values[0]) - a) <= near && abs(RealOf(found.values[1]) - b) <= near;
-        });
-    if (holds && !seen) solution.triangles.push_back(TriangleOf(a, b, ExactNear(a, b, facts, values)));
   }
   if (solution.triangles.empty()) {
     solution.why = "Няма правоъгълен триъгълник, в който " + FactName(first) + " и " + FactName(second) +
