@@ -80,6 +80,16 @@ TEST(FactTriangle, WritesSchoolFormsAndTheSpecialAnglesExactly) {
   EXPECT_EQ(Decimal(t, Q::B), "8.6602540");
   EXPECT_TRUE(t.exactAngles);
   EXPECT_FALSE(thirty.mirrorFits);
+  // Legs whose squares are no fractions: the window's own exact lengths of
+  // c and hc, in either order (c = 4, hc = 1: b₁ = 2 + √3, b = √6 + √2).
+  for (const auto& [first, second] : {std::pair{"c=4", "hc=1"}, std::pair{"hc=1", "c=4"}}) {
+    const FactSolution nested = Solve(first, second);
+    ASSERT_EQ(nested.triangles.size(), 1U);
+    EXPECT_EQ(Form(nested.triangles[0], Q::A), "√6 − √2") << first;
+    EXPECT_EQ(Form(nested.triangles[0], Q::B), "√2 + √6") << first;
+    EXPECT_EQ(Form(nested.triangles[0], Q::B1), "2 + √3") << first;
+    EXPECT_EQ(Decimal(nested.triangles[0], Q::B1), "3.7320508") << first;
+  }
   // An angle with no school form: its decimals only, and the lengths it
   // gives have none either.
   const FactSolution other = Solve("beta=40", "c=10");
@@ -153,6 +163,8 @@ TEST(FactTriangle, SaysWhyNoTriangleFits) {
       {"a=3", "a=4", "И двата факта са за a: нужни са два различни."},
       {"a+b=7", "b+a=7", "И двата факта са за a + b: нужни са два различни."},
       {"c=10", "mc=5", "c и mc не определят триъгълника: едното следва от другото, нужно е друго дадено."},
+      // Thirds, which the givens hold to 40 digits only.
+      {"c=1/3", "mc=1/6", "c и mc не определят триъгълника: едното следва от другото, нужно е друго дадено."},
       {"alpha=30", "a:c=1:2",
        "Дадените определят само формата на триъгълника, не размера му: нужна е и дължина, лице или "
        "периметър."},
