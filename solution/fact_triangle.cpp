@@ -191,7 +191,7 @@ std::vector<Real> Roots(const ShapeEquation& equation, const Real& from, const R
   }
   std::vector<Real> grid;
   std::vector<std::optional<Real>> values;
-  for (int k = 1; k < kSteps; ++k) {
+  for (int k = 0; k < kSteps; ++k) {
     grid.push_back(start + (kSpan - start) * k / kSteps);
     values.push_back(equation.At(ParameterAt(grid.back())));
   }
@@ -333,7 +333,9 @@ std::optional<ExactLengths> ExactNear(const Real& a, const Real& b, const std::a
   return six;
 }
 
-FactTriangle TriangleOf(const Real& a, const Real& b, const std::optional<ExactLengths>& exact) {
+}  // namespace
+
+FactTriangle QuantitiesOf(const Real& a, const Real& b, const std::optional<ExactLengths>& exact) {
   FactTriangle triangle;
   const Lengths six = LengthsOf(a, b);
   const Real& c = six[Index(Quantity::C)];
@@ -386,6 +388,8 @@ FactTriangle TriangleOf(const Real& a, const Real& b, const std::optional<ExactL
   }
   return triangle;
 }
+
+namespace {
 
 // The legs of the triangle of the shape t whose size the equation's size
 // fact fixes, where both facts hold on it: a sign change across a pole is
@@ -475,7 +479,7 @@ FactSolution SolveFacts(const Fact& first, const FactValue& firstValue, const Fa
     const std::optional<std::pair<Real, Real>> legs = LegsAt(equation, facts, reals, t);
     if (legs && !Found(solution, legs->first, legs->second)) {
       solution.triangles.push_back(
-          TriangleOf(legs->first, legs->second, ExactNear(legs->first, legs->second, facts, values)));
+          QuantitiesOf(legs->first, legs->second, ExactNear(legs->first, legs->second, facts, values)));
     }
   }
   if (solution.triangles.empty()) {

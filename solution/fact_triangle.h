@@ -6,6 +6,7 @@
 
 #include "model/facts.h"
 #include "solution/exact_decimal.h"
+#include "solution/real_number.h"
 #include "solution/surd.h"
 
 namespace rt {
@@ -64,6 +65,11 @@ struct FactSolution {
   // Where nothing fits: why, in one sentence.
   std::string why;
 };
+
+// The quantities of the triangle with the legs a and b, exact where its
+// six lengths are given exactly (a, b, c, hc, a1, b1).
+FactTriangle QuantitiesOf(const Real& a, const Real& b,
+                          const std::optional<std::array<SurdValue, kQuantityCount>>& exact);
 
 // The right triangles in which both facts hold.
 FactSolution SolveFacts(const Fact& first, const FactValue& firstValue, const Fact& second,

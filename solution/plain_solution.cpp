@@ -40,6 +40,10 @@ std::string PlainSolution(const WorkedSolution& solution) {
     line("Проверка:");
     for (const MathText& check : solution.check) line(PlainText(check), kIndent);
   }
+  if (!solution.more.empty()) {
+    line("Още за триъгълника:");
+    for (const MathText& more : solution.more) line(PlainText(more), kIndent);
+  }
   for (const std::string& stop : solution.stop) line(stop);
   return text;
 }

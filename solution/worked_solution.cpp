@@ -15,6 +15,7 @@
 #include "solution/quadratic_working.h"
 #include "solution/relation_texts.h"
 #include "solution/solution_numbers.h"
+#include "solution/triangle_more.h"
 
 namespace rt {
 namespace {
@@ -118,7 +119,10 @@ WorkedSolution SolutionBuilder::Build() {
     solution_.texts = outcome_.texts;
     solution_.lengths = detail_.values;
   }
-  if (solution_.outcome == WorkedSolution::Outcome::Solved) AddCheck(notes);
+  if (solution_.outcome == WorkedSolution::Outcome::Solved) {
+    AddCheck(notes);
+    if (first && second) solution_.more = MoreAboutTriangle(detail_.listIndex, *first, *second, settings_);
+  }
   return solution_;
 }
 

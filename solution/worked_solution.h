@@ -48,6 +48,7 @@ struct WorkedSolution {
   std::vector<Quantity> sought;         // the other four
   std::vector<SolutionStep> steps;
   std::vector<MathText> check;  // „Проверка“: a² + b² = c² and a·b = c·hc with the written lengths
+  std::vector<MathText> more;     // the area, perimeter, angles and radii, exactly
   std::vector<std::string> stop;  // why it stops, in the window's words, and the advice
   // When the boxes are written: their six texts and the lengths they stand
   // for (b1 widened from its single value), by Quantity, for a drawing.

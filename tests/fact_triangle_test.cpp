@@ -114,6 +114,12 @@ TEST(FactTriangle, GivesTheTriangleWithTheShorterLegFirstWhereNothingTellsTheLeg
     const FactTriangle& t = solution.triangles[0];
     EXPECT_LT(Compare(t.values[0], t.values[1]), 0) << first << " " << second;
   }
+  // Near the isosceles triangle (hc a little under c/2), its root lies
+  // within the grid's first step.
+  const FactSolution near = Solve("c=89.89", "hc=44.94");
+  ASSERT_EQ(near.triangles.size(), 1U) << near.why;
+  EXPECT_EQ(Decimal(near.triangles[0], Q::A) + " " + Decimal(near.triangles[0], Q::B),
+            "63.0860091 64.0341125");
   // The isosceles triangle is its own mirror.
   const FactSolution isosceles = Solve("c=10", "hc=5");
   ASSERT_EQ(isosceles.triangles.size(), 1U);
@@ -186,6 +192,33 @@ TEST(FactTriangle, SaysWhyNoTriangleFits) {
   }
   // The greatest area for c = 10 is 25, at the isosceles triangle.
   EXPECT_EQ(Solve("c=10", "S=25").triangles.size(), 1U);
+}
+
+TEST(FactTriangle, NamesEachFactAsAStudentReadsIt) {
+  const std::vector<std::pair<const char*, const char*>> names = {
+      {"a=1", "a"},
+      {"hc=1", "hc"},
+      {"a1=1", "a₁"},
+      {"b1=1", "b₁"},
+      {"S=1", "S"},
+      {"P=1", "P"},
+      {"alpha=1", "α"},
+      {"beta=1", "β"},
+      {"sin(alpha)=1", "sin α"},
+      {"cos(beta)=1", "cos β"},
+      {"tg(beta)=1", "tg β"},
+      {"a1:b=1", "a₁ : b"},
+      {"hc+b1=1", "hc + b₁"},
+      {"c-a1=1", "c − a₁"},
+      {"mc=1", "mc"},
+      {"r=1", "r"},
+      {"R=1", "R"},
+  };
+  for (const auto& [text, name] : names) {
+    const FactReading reading = ReadFact(text, RegionalSettings::Posix());
+    ASSERT_TRUE(reading.ok) << text;
+    EXPECT_EQ(FactName(reading.given.fact), name) << text;
+  }
 }
 
 TEST(FactTriangle, ReadsEveryNameAndSaysWhatIsWrong) {

@@ -91,6 +91,7 @@ val SolutionObject(const WorkedSolution& solution) {
               return item;
             }));
   shown.set("check", ArrayOf(solution.check, Pieces));
+  shown.set("more", ArrayOf(solution.more, Pieces));
   shown.set("stop", ArrayOf(solution.stop, sentence));
   shown.set("texts", ArrayOf(solution.texts, text));
   shown.set("lengths", ArrayOf(solution.lengths, [](double length) { return length; }));

@@ -51,6 +51,22 @@ def evaluate(expression):
     return eval(text, {"Decimal": Decimal, "_sqrt": lambda x: x.sqrt()})  # noqa: S307 (our own text)
 
 
+def atan_degrees(x):
+    """arctan x in degrees, to the decimal context's 60 digits: the series of
+    arctan after halving the angle until it is small."""
+    halvings = 0
+    while abs(x) > Decimal("0.01"):
+        x = x / (1 + (1 + x * x).sqrt())
+        halvings += 1
+    total, term, n = Decimal(0), x, 1
+    while abs(term) > Decimal("1e-70"):
+        total += term / n
+        term *= -x * x
+        n += 2
+    pi = Decimal("3.14159265358979323846264338327950288419716939937510582097494459")
+    return total * (2 ** halvings) * 180 / pi
+
+
 def rounded(value, decimals):
     return value.quantize(Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP)
 
@@ -112,6 +128,7 @@ class Checker:
         self.forms = 0
         self.causes = 0
         self.boxes = 0
+        self.mores = 0
         self.failures = []
         self.stages = {}
 
@@ -344,7 +361,7 @@ class Checker:
         if not body.startswith("Дадено: "):
             self.fail(case, "no solution printed")
             return
-        blocks, proof, current = [], None, None
+        blocks, proof, more, current = [], None, None, None
         for line in body.splitlines():
             header = re.match(rf"\d+\. ({SYMBOL}): ", line)
             if header:
@@ -352,8 +369,11 @@ class Checker:
                 blocks.append(current)
             elif line == "Проверка:":
                 proof, current = [], None
+            elif line == "Още за триъгълника:":
+                more, current = [], None
             elif line.startswith("   "):
-                (proof if proof is not None else current[1] if current else []).append(line[3:])
+                target = more if more is not None else proof if proof is not None else current[1] if current else []
+                target.append(line[3:])
             else:
                 current = None
         self.prepare(case, text)
@@ -363,6 +383,36 @@ class Checker:
         self.check_stop(case, [l for l in body.splitlines() if not l.startswith("   ")])
         if proof:
             self.check_proof(case, proof)
+        if more is not None or proof:
+            self.check_more(case, more or [])
+
+    def check_more(self, case, lines):
+        """The area, perimeter, angles and radii of the exact triangle: each
+        "=" form its exact value, each "≈" its value rounded to seven
+        decimals (the angles by the arctangent, to 50 digits)."""
+        exact = self.stages["exact"][0]
+        if any(exact.get(q) is None or exact[q] <= 0 for q in ("a", "b", "c")):
+            return
+        a, b, c = exact["a"], exact["b"], exact["c"]
+        alpha = atan_degrees(a / b)
+        values = {"S": a * b / 2, "P": a + b + c, "α": alpha, "β": 90 - alpha, "r": (a + b - c) / 2, "R": c / 2}
+        if [line.split(" ")[0] for line in lines] != list(values):
+            self.fail(case, f"Още за триъгълника: {lines!r}")
+            return
+        for line in lines:
+            name = line.split(" ")[0]
+            value = values[name]
+            rest = line.replace("°", "")
+            if " ≈ " in rest:
+                rest, approximation = rest.rsplit(" ≈ ", 1)
+                if rounded(value, 7) != Decimal(approximation):
+                    self.fail(case, f"{line!r}: {name} ≈ {rounded(value, 7)}")
+            # NAME = definition = form: the form is the part with no letter.
+            for form in rest.split(" = ")[1:]:
+                if not re.search(r"[a-zα-ω]", form) and \
+                        abs(exact_form_value(form) - value) > Decimal("1e-35") * (1 + abs(value)):
+                    self.fail(case, f"{line!r}: {name} = {value}")
+            self.mores += 1
 
 
 def main():
@@ -378,7 +428,8 @@ def main():
         checker.check(case, run.stdout)
     print(f"{count} calculations, {checker.steps} steps redone, {checker.forms} exact forms, "
           f"{checker.explained} rounded results explained by a note, {checker.causes} causes replayed, "
-          f"{checker.boxes} boxes recomputed, {len(checker.failures)} faults")
+          f"{checker.boxes} boxes recomputed, {checker.mores} lines of the area, angles and radii, "
+          f"{len(checker.failures)} faults")
     for failure in checker.failures[:40]:
         print(failure)
     return 1 if checker.failures else 0

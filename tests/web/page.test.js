@@ -455,6 +455,11 @@ describe('the worked solution below the window', () => {
            assert.ok(text.includes('по-големия'), text);
            assert.ok(text.includes('вместо 6,4 смята с 6,400000095'), text);
            assert.ok(text.includes('Проверка:'), text);
+           // The area, perimeter, angles and radii of the 6-8-10 triangle.
+           for (const more of ['Още за триъгълника:', 'S = a·b/2 = 24', 'P = a + b + c = 24', 'α ≈ 36,8698976°',
+                               'β = 90° − α ≈ 53,1301024°', 'r = (a + b − c)/2 = 2', 'R = c/2 = 5']) {
+             assert.ok(text.includes(more), `${more} in ${text}`);
+           }
          });
        });
 

@@ -225,6 +225,15 @@ const SolutionView = (function () {
       for (const pieces of solution.check) check.append(line(pieces));
       body.append(check);
     }
+    if (solution.more.length > 0) {
+      const more = document.createElement('div');
+      more.className = 'more';
+      const heading = document.createElement('div');
+      heading.className = 'relation';
+      heading.textContent = 'Още за триъгълника:';
+      more.append(heading, ...solution.more.map((pieces) => line(pieces)));
+      body.append(more);
+    }
     for (const stop of solution.stop) body.append(sentence(stop, 'stop'));
     if (solution.outcome === 'solved') body.append(drawing(solution));
     section.hidden = false;
