@@ -440,9 +440,9 @@ FactSolution SolveFacts(const Fact& first, const FactValue& firstValue, const Fa
     solution.why = "И двата факта са за " + FactName(first) + ": нужни са два различни.";
     return solution;
   }
-  // The shape fact first: an angle or a ratio fixes the shape alone.
-  // Of two sizes, one that is not zero fixes the size (a difference may be).
-  const bool secondShapes = DegreeOf(facts[0]) != 0 && (DegreeOf(facts[1]) == 0 || reals[1] == 0);
+  // The shape fact first: an angle or a ratio fixes the shape alone. (No
+  // size is zero here: a difference that is, is a ratio now.)
+  const bool secondShapes = DegreeOf(facts[0]) != 0 && DegreeOf(facts[1]) == 0;
   const std::size_t shape = secondShapes ? 1 : 0;
   const std::size_t size = 1 - shape;
   const bool unsized = DegreeOf(facts[size]) == 0;
