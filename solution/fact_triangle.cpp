@@ -333,63 +333,14 @@ std::optional<ExactLengths> ExactNear(const Real& a, const Real& b, const std::a
   return six;
 }
 
-}  // namespace
-
-FactTriangle QuantitiesOf(const Real& a, const Real& b, const std::optional<ExactLengths>& exact) {
-  FactTriangle triangle;
+// The quantities of the triangle with the legs a and b, exact where the
+// facts give its lengths exactly.
+TriangleQuantities QuantitiesOfLegs(const Real& a, const Real& b, const std::optional<ExactLengths>& exact) {
   const Lengths six = LengthsOf(a, b);
-  const Real& c = six[Index(Quantity::C)];
-  const Real alpha = atan(a / b) * 180 / Pi();
-  const std::array<Real, kTriangleQuantityCount> values = {
-      a,     b,     c,     six[3], six[4], six[5], a * b / 2,       a + b + c, alpha, 90 - alpha,
-      a / c, b / c, a / b, b / c,  a / c,  b / a,  (a + b - c) / 2, c / 2,     c / 2};
-  for (int i = 0; i < kTriangleQuantityCount; ++i) triangle.values[i] = DecimalOf(values[i]);
-  if (!exact) return triangle;
-  using namespace surd;
-  const ExactLengths& e = *exact;
-  const SurdValue& ea = e[0];
-  const SurdValue& eb = e[1];
-  const SurdValue& ec = e[2];
-  const auto two = SurdValue(Surd::Of(2));
-  const SurdValue tangent = Div(ea, eb);
-  SurdValue alphaExact;
-  SurdValue betaExact;
-  for (const auto& [degrees, tangentSquare] :
-       {std::pair{30, BigRational(1, 3)}, std::pair{45, BigRational(1)}, std::pair{60, BigRational(3)}}) {
-    if (IsZero(Sub(Mul(tangent, tangent), Surd::Of(tangentSquare)))) {
-      alphaExact = Surd::Of(degrees);
-      betaExact = Surd::Of(90 - degrees);
-    }
-  }
-  triangle.exactAngles = alphaExact.has_value();
-  triangle.exact = {ea,
-                    eb,
-                    ec,
-                    e[3],
-                    e[4],
-                    e[5],
-                    Div(Mul(ea, eb), two),
-                    Add(Add(ea, eb), ec),
-                    alphaExact,
-                    betaExact,
-                    Div(ea, ec),
-                    Div(eb, ec),
-                    tangent,
-                    Div(eb, ec),
-                    Div(ea, ec),
-                    Div(eb, ea),
-                    Div(Sub(Add(ea, eb), ec), two),
-                    Div(ec, two),
-                    Div(ec, two)};
-  // Where a value is exact, its decimals come from it: a tie at the last
-  // printed digit is then rounded as it truly lies.
-  for (int i = 0; i < kTriangleQuantityCount; ++i) {
-    if (triangle.exact[i]) triangle.values[i] = triangle.exact[i]->Approximately();
-  }
-  return triangle;
+  std::array<ExactDecimal, kQuantityCount> lengths;
+  for (std::size_t q = 0; q < kQuantityCount; ++q) lengths[q] = DecimalOf(six[q]);
+  return QuantitiesOf(lengths, exact ? *exact : ExactLengths{});
 }
-
-namespace {
 
 // The legs of the triangle of the shape t whose size the equation's size
 // fact fixes, where both facts hold on it: a sign change across a pole is
@@ -412,9 +363,10 @@ std::optional<std::pair<Real, Real>> LegsAt(const ShapeEquation& equation, const
 // touches zero, its root is sure to some 20 digits, not 40.
 bool Found(const FactSolution& solution, const Real& a, const Real& b) {
   const Real near = (a + b) * Real("1e-12");
-  return std::any_of(solution.triangles.begin(), solution.triangles.end(), [&](const FactTriangle& found) {
-    return abs(RealOf(found.values[0]) - a) <= near && abs(RealOf(found.values[1]) - b) <= near;
-  });
+  return std::any_of(
+      solution.triangles.begin(), solution.triangles.end(), [&](const TriangleQuantities& found) {
+        return abs(RealOf(found.values[0]) - a) <= near && abs(RealOf(found.values[1]) - b) <= near;
+      });
 }
 
 }  // namespace
@@ -479,7 +431,7 @@ FactSolution SolveFacts(const Fact& first, const FactValue& firstValue, const Fa
     const std::optional<std::pair<Real, Real>> legs = LegsAt(equation, facts, reals, t);
     if (legs && !Found(solution, legs->first, legs->second)) {
       solution.triangles.push_back(
-          QuantitiesOf(legs->first, legs->second, ExactNear(legs->first, legs->second, facts, values)));
+          QuantitiesOfLegs(legs->first, legs->second, ExactNear(legs->first, legs->second, facts, values)));
     }
   }
   if (solution.triangles.empty()) {
@@ -488,7 +440,7 @@ FactSolution SolveFacts(const Fact& first, const FactValue& firstValue, const Fa
   }
   if (solution.mirrorFits) {
     solution.mirrorFits = std::any_of(solution.triangles.begin(), solution.triangles.end(),
-                                      [](const FactTriangle& t) { return t.values[0] != t.values[1]; });
+                                      [](const TriangleQuantities& t) { return t.values[0] != t.values[1]; });
   }
   return solution;
 }

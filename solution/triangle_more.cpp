@@ -4,8 +4,8 @@
 
 #include "solution/exact_form.h"
 #include "solution/exact_triangle.h"
-#include "solution/fact_triangle.h"
 #include "solution/solution_numbers.h"
+#include "solution/triangle_quantities.h"
 
 namespace rt {
 namespace {
@@ -14,7 +14,7 @@ constexpr int kDecimals = 7;
 
 // "= 6", "= 25√3/2 ≈ 21,6506351" or "≈ 21,6506351": the exact form where
 // there is one, and the decimals where they are not that form.
-std::string ValueText(const FactTriangle& triangle, TriangleQuantity q, const std::string& unit,
+std::string ValueText(const TriangleQuantities& triangle, TriangleQuantity q, const std::string& unit,
                       const RegionalSettings& settings) {
   const auto i = static_cast<std::size_t>(q);
   const std::string form = SurdForm(triangle.exact[i], settings);
@@ -33,8 +33,7 @@ std::vector<MathText> MoreAboutTriangle(int listIndex, const ExactDecimal& first
   const auto lengths = ExactTriangle(listIndex, first, second);
   if (!lengths) return {};
   // Each quantity exact where the lengths it comes from are.
-  const FactTriangle t =
-      QuantitiesOf(RealOf((*lengths)[0]), RealOf((*lengths)[1]), SurdLengths(listIndex, first, second));
+  const TriangleQuantities t = QuantitiesOf(*lengths, SurdLengths(listIndex, first, second));
   const auto line = [&](const std::string& start, TriangleQuantity q, const std::string& unit = "") {
     return ParseMathText(start + " " + ValueText(t, q, unit, settings));
   };

@@ -22,11 +22,11 @@ FactSolution Solve(const std::string& first, const std::string& second) {
   return SolveFacts(one.given.fact, ValueOfFact(one.given), two.given.fact, ValueOfFact(two.given));
 }
 
-std::string Decimal(const FactTriangle& triangle, TriangleQuantity q) {
+std::string Decimal(const TriangleQuantities& triangle, TriangleQuantity q) {
   return triangle.values[static_cast<std::size_t>(q)].RoundedToDecimals(7).PlainDigits(7);
 }
 
-std::string Form(const FactTriangle& triangle, TriangleQuantity q) {
+std::string Form(const TriangleQuantities& triangle, TriangleQuantity q) {
   return SurdForm(triangle.exact[static_cast<std::size_t>(q)], RegionalSettings::Posix());
 }
 
@@ -70,7 +70,7 @@ TEST(FactTriangle, SolvesPublishedTasksAsTheirAnswersSay) {
 TEST(FactTriangle, WritesSchoolFormsAndTheSpecialAnglesExactly) {
   const FactSolution thirty = Solve("alpha=30", "c=10");
   ASSERT_EQ(thirty.triangles.size(), 1U);
-  const FactTriangle& t = thirty.triangles[0];
+  const TriangleQuantities& t = thirty.triangles[0];
   EXPECT_EQ(Form(t, Q::A), "5");
   EXPECT_EQ(Form(t, Q::B), "5√3");
   EXPECT_EQ(Form(t, Q::Area), "25√3/2");
@@ -111,7 +111,7 @@ TEST(FactTriangle, GivesTheTriangleWithTheShorterLegFirstWhereNothingTellsTheLeg
     const FactSolution solution = Solve(first, second);
     ASSERT_EQ(solution.triangles.size(), 1U) << first << " " << second;
     EXPECT_TRUE(solution.mirrorFits) << first << " " << second;
-    const FactTriangle& t = solution.triangles[0];
+    const TriangleQuantities& t = solution.triangles[0];
     EXPECT_LT(Compare(t.values[0], t.values[1]), 0) << first << " " << second;
   }
   // Near the isosceles triangle (hc a little under c/2), its root lies
@@ -137,7 +137,8 @@ TEST(FactTriangle, FindsBothTrianglesWhereTwoFit) {
   const FactSolution solution = Solve("a1-hc=-12*sqrt(34)/17", "b-a1=20-18*sqrt(34)/17");
   ASSERT_EQ(solution.triangles.size(), 2U) << solution.why;
   std::vector<std::string> legs;
-  for (const FactTriangle& t : solution.triangles) legs.push_back(Decimal(t, Q::A) + " " + Decimal(t, Q::B));
+  for (const TriangleQuantities& t : solution.triangles)
+    legs.push_back(Decimal(t, Q::A) + " " + Decimal(t, Q::B));
   EXPECT_TRUE(legs[0] == "12.0000000 20.0000000" || legs[1] == "12.0000000 20.0000000")
       << legs[0] << "; " << legs[1];
   EXPECT_NE(legs[0], legs[1]);

@@ -15,7 +15,7 @@ constexpr int kExitNoTriangle = 2;
 constexpr int kExitUsage = 64;
 constexpr int kDecimals = 7;
 
-void PrintTriangle(const FactTriangle& triangle, const RegionalSettings& settings) {
+void PrintTriangle(const TriangleQuantities& triangle, const RegionalSettings& settings) {
   for (int i = 0; i < kTriangleQuantityCount; ++i) {
     const bool angle =
         i == static_cast<int>(TriangleQuantity::Alpha) || i == static_cast<int>(TriangleQuantity::Beta);
