@@ -720,6 +720,10 @@ describe('the classroom', () => {
       assert.deepStrictEqual(await page.$$eval('#ClassPrintTables table', (tables) => tables.map((table) =>
         [...table.querySelectorAll('tbody tr')].map((row) => row.querySelector('td').textContent).join(''))),
                              ['ABABAB', 'ABABAB']);
+      // Eight tasks a part: 1 to 8, then 9 to 16.
+      assert.deepStrictEqual(await page.$$eval('#ClassPrintTables table', (tables) => tables.map((table) =>
+        [...table.querySelectorAll('thead th')].map((cell) => cell.textContent).filter((t) => t.startsWith('Задача')))),
+                             [1, 9].map((first) => Array.from({length: 8}, (_, n) => `Задача ${first + n}`)));
       const printed = await page.pdf({preferCSSPageSize: true});
       const file = path.join(os.tmpdir(), `class-${process.pid}.pdf`);
       fs.writeFileSync(file, printed);
