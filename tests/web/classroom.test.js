@@ -427,6 +427,13 @@ describe('the classroom', () => {
                  sketches: worksheet.querySelectorAll('.task svg.sketch').length,
                  marked: [...worksheet.querySelectorAll('.task svg.sketch')].map((svg) =>
                    [...svg.querySelectorAll('text[font-weight=bold]')].length),
+                 // Each sketch's triangle and its dashed altitude.
+                 shapes: [...worksheet.querySelectorAll('.task svg.sketch')].map((svg) => ({
+                   corners: svg.querySelector('polygon.triangle').getAttribute('points').split(' ')
+                     .map((point) => point.split(',').map(Number)),
+                   altitude: ['x1', 'y1', 'x2', 'y2'].map((name) =>
+                     Number(svg.querySelector('line.altitude').getAttribute(name))),
+                 })),
                  blanks: worksheet.querySelectorAll('.blank').length,
                  keyParts: [...worksheet.querySelectorAll('.key .key-part')].map((part) =>
                    [part.querySelector('h3').textContent, part.querySelectorAll('li').length]),
@@ -452,6 +459,12 @@ describe('the classroom', () => {
              assert.strictEqual(await readQr(page, '#Worksheet .sheet-header:nth-of-type(1) svg.qr'),
                                 `${session.site.url}#practice=${code}`);
              assert.deepStrictEqual(sheet.marked, Array(2 * count).fill(2));  // the two given lengths
+             // The altitude goes from C to the foot of the perpendicular on AB.
+             for (const {corners: [A, B, C], altitude} of sheet.shapes) {
+               const along = [B[0] - A[0], B[1] - A[1]];
+               const share = ((C[0] - A[0]) * along[0] + (C[1] - A[1]) * along[1]) / (along[0] ** 2 + along[1] ** 2);
+               assert.deepStrictEqual(altitude, [...C, A[0] + share * along[0], A[1] + share * along[1]]);
+             }
              assert.deepStrictEqual(sheet.keyParts, [[`Вариант A · код ${code}`, count], [`Вариант B · код ${codeB}`,
                                                                                          count]]);
              // The no-triangle sentence only on a variant with such a task.

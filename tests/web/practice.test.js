@@ -146,6 +146,9 @@ describe('the practice section', () => {
       assert.strictEqual(standing.length, 15);
       assert.deepStrictEqual(standing.filter((item) => !item.endsWith('няма в набора')),
                              ['a,c без помощ', 'c,hc без помощ']);
+      // Each item styled by its standing: the pairs not in the set as absent.
+      const classes = await page.$$eval('#PracticeStanding li', (items) => items.map((item) => item.className));
+      assert.deepStrictEqual(classes.filter((name) => name !== 'absent'), ['alone', 'alone']);
 
       // After the last task, the set's end: how it went, the teacher's code,
       // and no new set until the student asks for one.
