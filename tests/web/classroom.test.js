@@ -260,6 +260,13 @@ describe('the classroom', () => {
     const {page, context, errors} = await open('');
     try {
       await page.click('#TeacherDetails summary');
+      // The class's print before any lines are pasted: no table, and nothing thrown.
+      await page.evaluate(() => {
+        document.body.classList.add('printing-class');
+        window.dispatchEvent(new Event('beforeprint'));
+        document.body.classList.remove('printing-class');
+      });
+      assert.strictEqual(await page.$$eval('#ClassPrintTables table', (tables) => tables.length), 0);
       // „цели“ ticked first: the set's decimal numbers take its place.
       await page.check('#BuilderWhole');
       // A code of before the check character opens its set, with a note.
