@@ -215,24 +215,13 @@ const SolutionView = (function () {
       steps.append(item);
     }
     body.append(steps);
-    if (solution.check.length > 0) {
-      const check = document.createElement('div');
-      check.className = 'check';
-      const heading = document.createElement('div');
-      heading.className = 'relation';
-      heading.textContent = 'Проверка:';
-      check.append(heading);
-      for (const pieces of solution.check) check.append(line(pieces));
-      body.append(check);
-    }
-    if (solution.more.length > 0) {
-      const more = document.createElement('div');
-      more.className = 'more';
-      const heading = document.createElement('div');
-      heading.className = 'relation';
-      heading.textContent = 'Още за триъгълника:';
-      more.append(heading, ...solution.more.map((pieces) => line(pieces)));
-      body.append(more);
+    // „Проверка“ and the triangle's other quantities: a heading, then lines.
+    for (const [lines, className, title] of [[solution.check, 'check', 'Проверка:'],
+                                             [solution.more, 'more', 'Още за триъгълника:']]) {
+      if (lines.length === 0) continue;
+      const block = element('div', className);
+      block.append(element('div', 'relation', title), ...lines.map((pieces) => line(pieces)));
+      body.append(block);
     }
     for (const stop of solution.stop) body.append(sentence(stop, 'stop'));
     if (solution.outcome === 'solved') body.append(drawing(solution));
