@@ -887,6 +887,14 @@ describe('the classroom', () => {
         await page.fill('#PracticeCodeInput', 'S9VZUC2P');
         await page.click('#PracticeOpen');
         assert.match(await page.textContent('#PracticeCodeProblem'), /Кодът е преписан грешно/);
+        // Something long that is no code is named whole up to 24 characters,
+        // and by its first 24 past them.
+        await page.fill('#PracticeCodeInput', 'Q'.repeat(24));
+        await page.click('#PracticeOpen');
+        assert.match(await page.textContent('#PracticeCodeProblem'), new RegExp(`^„${'Q'.repeat(24)}“ не е код`));
+        await page.fill('#PracticeCodeInput', 'Q'.repeat(25));
+        await page.click('#PracticeOpen');
+        assert.match(await page.textContent('#PracticeCodeProblem'), new RegExp(`^„${'Q'.repeat(24)}…“ не е код`));
         await page.fill('#PracticeCodeInput', 'ззzz-zс2z');
         await page.click('#PracticeOpen');
         assert.match(await page.textContent('#PracticeCodeProblem'), /Знакът „з“ не е от кода/);
