@@ -131,6 +131,30 @@ TEST(FactTriangle, GivesTheTriangleWithTheShorterLegFirstWhereNothingTellsTheLeg
   EXPECT_EQ(Form(touching.triangles[0], Q::B), "3");
 }
 
+// A triangle of micrometres or of thousands of kilometres is solved as one
+// of centimetres: the roots that only touch zero and the facts that follow
+// from each other are found at every size.
+TEST(FactTriangle, SolvesTheSameTriangleAtEverySize) {
+  for (const auto& [first, second, leg] :
+       {std::tuple{"c=0.000002", "hc=0.000001", "√2/1000000"}, std::tuple{"c=2000000", "hc=1000000", "1000000√2"},
+        std::tuple{"c:hc=2", "a=0.000003", "0.000003"}}) {
+    const FactSolution isosceles = Solve(first, second);
+    ASSERT_EQ(isosceles.triangles.size(), 1U) << first << " " << second << ": " << isosceles.why;
+    EXPECT_EQ(Form(isosceles.triangles[0], Q::A), leg) << first << " " << second;
+    EXPECT_EQ(Form(isosceles.triangles[0], Q::B), leg) << first << " " << second;
+  }
+  // c = 2·10⁻⁶ with hc − a₁ = (√2 − 1)·10⁻⁶: the 67,5° triangle, as at c = 2.
+  const FactSolution touching = Solve("c=0.000002", "hc-a1=(√2-1)/1000000");
+  ASSERT_EQ(touching.triangles.size(), 1U) << touching.why;
+  EXPECT_EQ(Decimal(touching.triangles[0], Q::B), "0.0000018");
+  for (const auto& [first, second] : {std::pair{"c=0.000001", "R=0.0000005"}, std::pair{"c=1000000", "R=500000"},
+                                      std::pair{"c=0.0000001", "a1+b1=0.0000001"}}) {
+    const FactSolution solution = Solve(first, second);
+    EXPECT_TRUE(solution.triangles.empty()) << first << " " << second;
+    EXPECT_NE(solution.why.find("едното следва от другото"), std::string::npos) << first << " " << second;
+  }
+}
+
 TEST(FactTriangle, FindsBothTrianglesWhereTwoFit) {
   // The legs 12 and 20 give a₁ − hc = −12√34/17 and b − a₁ = 20 − 18√34/17;
   // a second triangle, close in shape, gives the same two numbers.
