@@ -57,6 +57,28 @@ TEST(FactTriangle, SolvesPublishedTasksAsTheirAnswersSay) {
       {"b1=2.25", "a=5", {{Q::C, "6.25"}}},
       // "Legs 6 and 8: c, h, the projections" (10; 4,8; 3,6 and 6,4).
       {"a=6", "b=8", {{Q::C, "10"}, {Q::Hc, "4.8"}, {Q::A1, "3.6"}, {Q::B1, "6.4"}}},
+      // "The median to the hypotenuse is 13, a leg 24: the other leg" (10).
+      {"mc=13", "a=24", {{Q::B, "10"}, {Q::C, "26"}}},
+      // "Legs as 3 : 7, the altitude 42: the legs and a projection" (6√58, 14√58; 18).
+      {"a:b=3:7", "hc=42", {{Q::A, "6√58"}, {Q::B, "14√58"}, {Q::A1, "18"}}},
+      // "A leg of 12 cm, the inscribed circle's radius 5 cm: the perimeter" (35, 37; 84).
+      {"a=12", "r=5", {{Q::B, "35"}, {Q::C, "37"}, {Q::Perimeter, "84"}}},
+      // "A leg of 12 cm; the other leg and the hypotenuse as 3 : 5" (9 and 15).
+      {"b:c=3:5", "a=12", {{Q::B, "9"}, {Q::C, "15"}}},
+      // "The hypotenuse to a leg as 5 : 3, the other leg 12: the perimeter" (36).
+      {"c:a=5:3", "b=12", {{Q::A, "9"}, {Q::C, "15"}, {Q::Perimeter, "36"}}},
+      // "Legs as 5 : 12, the hypotenuse 26: the legs" (10 and 24).
+      {"a:b=5:12", "c=26", {{Q::A, "10"}, {Q::B, "24"}}},
+      // "Legs as 5 : 12, the perimeter 30: the hypotenuse" (13).
+      {"a:b=5:12", "P=30", {{Q::C, "13"}}},
+      // "Legs 10 and 24: the inscribed circle's radius" (4).
+      {"a=10", "b=24", {{Q::Inradius, "4"}, {Q::C, "26"}}},
+      // "The inscribed circle's radius 4, the hypotenuse 20: the legs" (12 and 16).
+      {"r=4", "c=20", {{Q::A, "12"}, {Q::B, "16"}}},
+      // "A leg of 3 cm, the inscribed circle's radius 1 cm: the hypotenuse" (5).
+      {"a=3", "r=1", {{Q::B, "4"}, {Q::C, "5"}}},
+      // "One leg 1 cm longer than the other, the area 28 cm²: the sides" (7, 8, √113).
+      {"b-a=1", "S=28", {{Q::A, "7"}, {Q::B, "8"}, {Q::C, "√113"}}},
   };
   for (const PublishedTask& task : tasks) {
     const FactSolution solution = Solve(task.first, task.second);
@@ -65,6 +87,9 @@ TEST(FactTriangle, SolvesPublishedTasksAsTheirAnswersSay) {
       EXPECT_EQ(Form(solution.triangles[0], q), answer) << task.first << " " << task.second;
     }
   }
+  // "Can a right triangle have the hypotenuse 20 and the altitude 12?" (No:
+  // the altitude is at most half the hypotenuse.)
+  EXPECT_TRUE(Solve("hc=12", "c=20").triangles.empty());
 }
 
 TEST(FactTriangle, WritesSchoolFormsAndTheSpecialAnglesExactly) {
