@@ -161,8 +161,8 @@ TEST(FactTriangle, GivesTheTriangleWithTheShorterLegFirstWhereNothingTellsTheLeg
 // from each other are found at every size.
 TEST(FactTriangle, SolvesTheSameTriangleAtEverySize) {
   for (const auto& [first, second, leg] :
-       {std::tuple{"c=0.000002", "hc=0.000001", "√2/1000000"}, std::tuple{"c=2000000", "hc=1000000", "1000000√2"},
-        std::tuple{"c:hc=2", "a=0.000003", "0.000003"}}) {
+       {std::tuple{"c=0.000002", "hc=0.000001", "√2/1000000"},
+        std::tuple{"c=2000000", "hc=1000000", "1000000√2"}, std::tuple{"c:hc=2", "a=0.000003", "0.000003"}}) {
     const FactSolution isosceles = Solve(first, second);
     ASSERT_EQ(isosceles.triangles.size(), 1U) << first << " " << second << ": " << isosceles.why;
     EXPECT_EQ(Form(isosceles.triangles[0], Q::A), leg) << first << " " << second;
@@ -172,8 +172,9 @@ TEST(FactTriangle, SolvesTheSameTriangleAtEverySize) {
   const FactSolution touching = Solve("c=0.000002", "hc-a1=(√2-1)/1000000");
   ASSERT_EQ(touching.triangles.size(), 1U) << touching.why;
   EXPECT_EQ(Decimal(touching.triangles[0], Q::B), "0.0000018");
-  for (const auto& [first, second] : {std::pair{"c=0.000001", "R=0.0000005"}, std::pair{"c=1000000", "R=500000"},
-                                      std::pair{"c=0.0000001", "a1+b1=0.0000001"}}) {
+  for (const auto& [first, second] :
+       {std::pair{"c=0.000001", "R=0.0000005"}, std::pair{"c=1000000", "R=500000"},
+        std::pair{"c=0.0000001", "a1+b1=0.0000001"}}) {
     const FactSolution solution = Solve(first, second);
     EXPECT_TRUE(solution.triangles.empty()) << first << " " << second;
     EXPECT_NE(solution.why.find("едното следва от другото"), std::string::npos) << first << " " << second;

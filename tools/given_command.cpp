@@ -6,6 +6,7 @@
 #include "platform/system_regional_settings.h"
 #include "practice/fact_reading.h"
 #include "solution/exact_form.h"
+#include "solution/fact_steps.h"
 #include "solution/solution_numbers.h"
 
 namespace rt::tool {
@@ -28,10 +29,21 @@ void PrintTriangle(const TriangleQuantities& triangle, const RegionalSettings& s
   }
 }
 
+// The value part of "NAME=VALUE" as typed, without blanks around it or an
+// angle's degree sign.
+std::string TypedValue(std::string_view text) {
+  std::string_view value = text.substr(text.find('=') + 1);
+  while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+  while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+  if (value.ends_with("°")) value.remove_suffix(std::string_view("°").size());
+  return std::string(value);
+}
+
 }  // namespace
 
 int RunGiven(const std::vector<std::string_view>& args) {
-  if (args.size() != 2) return kExitUsage;
+  const bool steps = args.size() == 3 && args[2] == "--steps";
+  if (args.size() != 2 && !steps) return kExitUsage;
   const RegionalSettings settings = SystemRegionalSettings();
   std::array<GivenFact, 2> given;
   for (std::size_t i = 0; i < 2; ++i) {
@@ -51,6 +63,12 @@ int RunGiven(const std::vector<std::string_view>& args) {
   for (std::size_t n = 0; n < solution.triangles.size(); ++n) {
     if (n > 0) std::printf("\n");
     PrintTriangle(solution.triangles[n], settings);
+    if (steps) {
+      const StatedFact first{given[0].fact, ValueOfFact(given[0]), TypedValue(given[0].text)};
+      const StatedFact second{given[1].fact, ValueOfFact(given[1]), TypedValue(given[1].text)};
+      std::printf("\n%s",
+                  PlainFactSteps(FactStepsOf(first, second, solution.triangles[n], settings)).c_str());
+    }
   }
   if (solution.triangles.size() > 1) {
     std::fprintf(stderr, "На даденото отговарят два различни триъгълника.\n");
