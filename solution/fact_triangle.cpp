@@ -30,7 +30,7 @@ Real ValueOn(const Fact& fact, const Real& a, const Real& b) {
     case FactKind::Length: return six[Index(fact.first)];
     case FactKind::Area: return a * b / 2;
     case FactKind::Perimeter: return a + b + c;
-    case FactKind::Angle: return atan(opposite / adjacent) * 180 / Pi();
+    case FactKind::Angle: return Atan(opposite / adjacent) * 180 / Pi();
     case FactKind::Sine: return opposite / c;
     case FactKind::Cosine: return adjacent / c;
     case FactKind::Tangent: return opposite / adjacent;
@@ -102,7 +102,7 @@ class ShapeEquation {
     if (DegreeOf(shape_) == 0) return shaped - shapeValue_;
     const std::optional<Real> scale = ScaleAt(a, b);
     if (!scale) return std::nullopt;
-    return shaped * pow(*scale, DegreeOf(shape_)) - shapeValue_;
+    return shaped * IntPower(*scale, DegreeOf(shape_)) - shapeValue_;
   }
 
   // The hypotenuse that makes the size fact hold at the shape (a, b).
@@ -122,7 +122,7 @@ class ShapeEquation {
 };
 
 // The parameter t of the grid point u: dense near both ends of (0, 1).
-Real ParameterAt(const Real& u) { return 1 / (1 + exp(-u)); }
+Real ParameterAt(const Real& u) { return 1 / (1 + Exp(-u)); }
 
 // The point where the equation's sign changes between the grid points
 // first and last, by halving.
@@ -173,7 +173,8 @@ void AddDipRoots(const ShapeEquation& equation, const Real& left, const Real& ri
   }
 }
 
-// The parameters t in [from, 1) where the equation is zero: where its sign
+// The parameters t in [from, 1) (from 0, or from the isosceles triangle's
+// √2 − 1 where the legs' order is free) where the equation is zero: where its sign
 // changes on a grid dense near both ends; and where, between two grid
 // points, it dips to zero and back (two roots close together, or one
 // that only touches zero, as c : hc = 2 at the isosceles triangle).
@@ -183,7 +184,9 @@ std::vector<Real> Roots(const ShapeEquation& equation, const Real& from, const R
   // Where the root only touches zero, the equation there is as near zero as
   // the givens' 40 digits allow, no nearer.
   const Real touching = tolerance * Real("1e10");
-  const Real start = from > 0 ? log(from / (1 - from)) : Real(-kSpan);
+  // From the isosceles triangle on: its parameter is logit(√2 − 1) =
+  // ln(1/√2) = −ln 2/2.
+  const Real start = from > 0 ? -Ln2() / 2 : Real(-kSpan);
   std::vector<Real> roots;
   const Real isosceles = sqrt(Real(2)) - 1;
   if (const auto there = equation.At(isosceles); from <= isosceles && there && abs(*there) <= touching) {
@@ -353,7 +356,7 @@ std::optional<std::pair<Real, Real>> LegsAt(const ShapeEquation& equation, const
   const Real a = a0 * *scale;
   const Real b = b0 * *scale;
   for (std::size_t i = 0; i < 2; ++i) {
-    const Real unit = pow(*scale, DegreeOf(facts[i]));
+    const Real unit = IntPower(*scale, DegreeOf(facts[i]));
     if (!Close(ValueOn(facts[i], a, b), reals[i], abs(reals[i]) + unit)) return std::nullopt;
   }
   return std::pair{a, b};

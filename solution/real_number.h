@@ -20,4 +20,16 @@ ExactDecimal DecimalOf(const Real& value);
 
 Real Pi();
 
+const Real& Ln2();
+
+// e^x and arctan x, to the float's digits, by series of our own: the
+// library's functions would bring large generic code into the browser's
+// module.
+Real Exp(const Real& x);
+Real Atan(const Real& x);
+
+// x to a whole power, by multiplying (the library's pow would bring its
+// exp and log along).
+Real IntPower(Real x, int n);
+
 }  // namespace rt

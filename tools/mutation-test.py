@@ -52,6 +52,7 @@ PAGE_TESTS = {
     "classroom_rules.js": ["unit/", "classroom.test.js"],
     "classroom.js": ["classroom.test.js"],
     "qr_picture.js": ["classroom.test.js"],
+    "fact_task.js": ["unit/", "fact_task.test.js"],
 }
 
 

@@ -23,46 +23,12 @@
 #include "practice/set_progress.h"
 #include "practice/typed_answer.h"
 #include "solution/worked_solution.h"
+#include "web/page_values.h"
 
 namespace rt::web {
 namespace {
 
 using emscripten::val;
-
-// The regional settings the page was loaded with.
-RegionalSettings& PageSettings() {
-  static RegionalSettings settings;
-  return settings;
-}
-
-void SetSettings(RegionalSettings settings) { PageSettings() = std::move(settings); }
-
-// The page's name of a value of an enumeration, from its names in order
-// (each list's length is checked against its enumeration where it stands).
-template <typename Enum, std::size_t N>
-std::string NameOf(const std::array<const char*, N>& names, Enum value) {
-  return names.at(static_cast<std::size_t>(value));
-}
-
-val Pieces(const MathText& text) {
-  val pieces = val::array();
-  for (const MathPiece& piece : text) {
-    static constexpr std::array kKinds = {"text", "symbol", "number", "square"};
-    static_assert(kKinds.size() == static_cast<std::size_t>(MathPiece::Kind::Square) + 1);
-    val shown = val::object();
-    shown.set("kind", NameOf(kKinds, piece.kind));
-    shown.set("text", piece.text);
-    pieces.call<void>("push", shown);
-  }
-  return pieces;
-}
-
-template <typename Items, typename Convert>
-val ArrayOf(const Items& items, Convert convert) {
-  val array = val::array();
-  for (const auto& item : items) array.call<void>("push", convert(item));
-  return array;
-}
 
 // The worked solution of a calculation, for the section below the window.
 val SolutionObject(const WorkedSolution& solution) {
@@ -452,15 +418,7 @@ val PracticeSolution(const std::string& code, int index) {
 
 EMSCRIPTEN_BINDINGS(right_triangle_tutor) {
   using namespace emscripten;
-  value_object<rt::RegionalSettings>("RegionalSettings")
-      .field("decimalSeparator", &rt::RegionalSettings::decimalSeparator)
-      .field("groupSeparator", &rt::RegionalSettings::groupSeparator)
-      .field("primaryGroupSize", &rt::RegionalSettings::primaryGroupSize)
-      .field("secondaryGroupSize", &rt::RegionalSettings::secondaryGroupSize)
-      .field("groupingMinimumDigits", &rt::RegionalSettings::groupingMinimumDigits)
-      .field("negativeSign", &rt::RegionalSettings::negativeSign)
-      .field("leadingZero", &rt::RegionalSettings::leadingZero);
-  function("setSettings", &rt::web::SetSettings);
+  rt::web::BindSettings();
   function("windowSolution", &rt::web::WindowSolution);
   function("newPracticeCode", &rt::web::NewPracticeCode);
   function("practiceSet", &rt::web::PracticeSetObject);

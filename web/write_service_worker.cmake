@@ -4,13 +4,14 @@ cmake_minimum_required(VERSION 3.25)
 # version and a digest of every file's contents. The large icons, which only
 # an installed web app shows, are kept when they are first asked for, and so
 # is the window's drawing: the page asks for the one its screen shows (1× or
-# 2×), and a laptop need not fetch the other. The
+# 2×), and a laptop need not fetch the other; and so is the module of
+# „Задача“, which a student may never open. The
 # page itself is kept once, as the folder ('./'); the worker answers a visit
 # to index.html with it.
 file(GLOB files RELATIVE "${SITE}" "${SITE}/*")
 list(REMOVE_ITEM files "sw.js")
 list(SORT files)
-set(on_use "icon-192.png" "icon-512.png" "triangle.png" "triangle@2x.png")
+set(on_use "icon-192.png" "icon-512.png" "triangle.png" "triangle@2x.png" "fact_task.js" "facts.js" "facts.wasm")
 set(digests "")
 set(list "    './',\n")
 foreach(file ${files})

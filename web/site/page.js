@@ -336,8 +336,8 @@
 
   // The tutor's scripts and module, after the window's: the page's first
   // load is the window alone.
-  function loadTutor(settings) {
-    const script = (source) => new Promise((resolve, reject) => {
+  function loadScript(source) {
+    return new Promise((resolve, reject) => {
       const element = document.createElement('script');
       element.src = source;
       element.async = false;  // run in this order
@@ -345,6 +345,10 @@
       element.addEventListener('error', () => reject(new Error(`${source} did not load`)));
       document.head.append(element);
     });
+  }
+
+  function loadTutor(settings) {
+    const script = loadScript;
     return Promise.all(['qrcode.js', 'qr_picture.js', 'solution_view.js', 'practice_rules.js', 'hint_ladder.js',
       'worksheet.js',
       'practice.js', 'classroom_rules.js', 'classroom.js', 'tutor.js'].map(script))
@@ -353,6 +357,33 @@
         tutor.setSettings(settings);
         return tutor;
       });
+  }
+
+  // „Задача“: its script and its solver's module (50-digit floats), fetched
+  // once the section is opened or a task's link followed, so that a visit
+  // that does not go there does not pay for them.
+  function startFactTask(settings) {
+    const details = document.getElementById('FactTaskDetails');
+    let started = null;
+    const begin = () => {
+      started = started || loadScript('fact_task.js')
+        .then(() => loadScript('facts.js'))
+        .then(() => createFactsModule())
+        .then((module) => {
+          module.setSettings(settings);
+          FactTask.start(module);
+        });
+    };
+    const named = () => {
+      if (!location.hash.startsWith('#task=')) return;
+      details.open = true;
+      begin();
+    };
+    details.addEventListener('toggle', () => {
+      if (details.open) begin();
+    });
+    window.addEventListener('hashchange', named);
+    named();
   }
 
   // What the browser's own print (Ctrl+P) prints, as a document: where the
@@ -473,6 +504,8 @@
   }).finally(showDrawing);
   tutorReady.then((tutor) => {
     Classroom.start(tutor, Practice.start(tutor));
+    startFactTask(readSettings());
+
     window.rightTriangle.tutor = tutor;
   }).catch(() => {
     const notice = document.getElementById('PracticeNotice');

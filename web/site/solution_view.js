@@ -233,7 +233,7 @@ const SolutionView = (function () {
     section.hidden = true;
   }
 
-  return {show, clear, line, symbol, element};
+  return {show, clear, line, symbol, element, drawing};
 })();
 
 if (typeof module !== 'undefined') module.exports = {SolutionView};
