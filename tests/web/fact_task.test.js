@@ -61,6 +61,12 @@ describe('„Задача“: a triangle given by any two facts', () => {
              assert.deepStrictEqual(table.slice(0, 3), ['a 6 6,0000000', 'b 8 8,0000000', 'c 10 10,0000000']);
              assert.strictEqual(table[6], 'S 24 24,0000000');
              assert.strictEqual(table.length, 19);
+             // Headed for a screen reader: three columns, a row per element; hc, a₁, b₁ with subscripts.
+             assert.strictEqual(await page.$$eval('table.quantities th[scope=col]', (th) => th.length), 3);
+             assert.strictEqual(await page.$$eval('table.quantities th[scope=row]', (th) => th.length), 19);
+             assert.deepStrictEqual(await page.$$eval('table.quantities th[scope=row] sub', (subs) =>
+               subs.map((sub) => sub.textContent)), ['c', '1', '1']);
+             assert.strictEqual(await page.textContent('table.quantities caption'), 'Елементите на триъгълника');
              const solution = await page.textContent('#FactResult .worked');
              assert.match(solution, /Дадено: S = 24; P = 24/);
              assert.match(solution, /Проверка/);
@@ -94,6 +100,9 @@ describe('„Задача“: a triangle given by any two facts', () => {
       await page.evaluate(() => document.getElementById('FactValue0').setSelectionRange(1, 1));
       await page.tap('#FactTask button[data-key="√"][data-box="0"]');
       assert.strictEqual(await page.inputValue('#FactValue0'), '5√2');
+      // The box keeps the focus, with the caret after the sign.
+      assert.deepStrictEqual(await page.evaluate(() => [document.activeElement.id, document.activeElement.selectionStart]),
+                             ['FactValue0', 2]);
       await solving(page, () => page.tap('#FactSolve'));
       assert.deepStrictEqual((await rows(page)).slice(0, 3), ['a 5√2 7,0710678', 'b 5√2 7,0710678', 'c 10 10,0000000']);
     });
@@ -159,11 +168,32 @@ describe('„Задача“: a triangle given by any two facts', () => {
                               'a1 18 18,0000000', 'b1 32 32,0000000']);
       link = await page.inputValue('#FactLink');
       assert.match(link, /#task=a%3Ab=3%2F4&c=50$/);
+      const headings = () => page.$$eval('#FactResult .worked h4', (h) => h.map((x) => x.textContent));
+      assert.deepStrictEqual(await headings(), ['Решение', 'От даденото към дължините', 'Останалите дължини',
+                                                'Проверка']);
+      // Two of the lengths given: straight to the relations.
+      await page.selectOption('#FactName0', 'hc');
+      await page.fill('#FactValue0', '24');
+      await solving(page, () => page.click('#FactSolve'));
+      assert.deepStrictEqual(await headings(), ['Решение', 'Останалите дължини', 'Проверка']);
+      assert.strictEqual((await rows(page))[4], 'a1 18 18,0000000');
+      // Where the clipboard refuses, the student is told how to copy.
+      await page.evaluate(() => {
+        navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));
+      });
+      await page.click('#FactCopy');
+      await page.waitForFunction(() => document.getElementById('FactCopied').textContent !== '');
+      assert.strictEqual(await page.textContent('#FactCopied'), 'Натиснете Ctrl+C, за да копирате.');
     });
     await withWindow({locale: 'bg-BG', viewport: {width: 1280, height: 800}, fragment: link.slice(link.indexOf('#'))},
                      async (page, context) => {
                        await page.waitForSelector('#FactResult article');
                        assert.strictEqual(await page.inputValue('#FactValue0'), '3/4');
+                       // The section is opened and brought into view.
+                       assert.strictEqual(await page.evaluate(() => {
+                         const top = document.getElementById('FactTask').getBoundingClientRect().top;
+                         return top >= 0 && top < window.innerHeight;
+                       }), true);
                        assert.strictEqual((await rows(page))[0], 'a 30 30,0000000');
                        // „Копирай връзката“ copies it, and says so.
                        await context.grantPermissions(['clipboard-read', 'clipboard-write']);
