@@ -1,6 +1,7 @@
 #include "solution/fact_steps.h"
 
 #include <array>
+#include <bit>
 #include <optional>
 #include <utility>
 
@@ -55,46 +56,50 @@ std::string Name(Quantity q) { return std::string(kTriangleQuantityNames[static_
 bool IsLeg(Quantity q) { return q == Quantity::A || q == Quantity::B; }
 Quantity OtherLeg(Quantity q) { return q == Quantity::A ? Quantity::B : Quantity::A; }
 
+// A set of lengths, one bit each.
+template <typename... Lengths>
+constexpr unsigned SetOf(Lengths... lengths) {
+  return ((1U << static_cast<unsigned>(lengths)) | ...);
+}
+
 // One way to a length from others: "hc = a·b/c".
 struct Route {
   Quantity length;
   const char* formula;
-  std::array<Quantity, 3> from;
-  int fromCount;
+  unsigned from;  // the lengths it needs
   const char* relation;
 };
 
 // The relations of the right triangle, solved for each of their lengths.
 constexpr std::array<Route, 25> kRoutes = {{
-    {Quantity::C, "√(a² + b²)", {Quantity::A, Quantity::B}, 2, "Питагорова теорема"},
-    {Quantity::A, "√(c² − b²)", {Quantity::C, Quantity::B}, 2, "Питагорова теорема"},
-    {Quantity::B, "√(c² − a²)", {Quantity::C, Quantity::A}, 2, "Питагорова теорема"},
-    {Quantity::C, "a1 + b1", {Quantity::A1, Quantity::B1}, 2, "c = a1 + b1"},
-    {Quantity::A1, "c − b1", {Quantity::C, Quantity::B1}, 2, "c = a1 + b1"},
-    {Quantity::B1, "c − a1", {Quantity::C, Quantity::A1}, 2, "c = a1 + b1"},
-    {Quantity::Hc, "a·b/c", {Quantity::A, Quantity::B, Quantity::C}, 3, "от лицето: c·hc = a·b"},
-    {Quantity::C, "a·b/hc", {Quantity::A, Quantity::B, Quantity::Hc}, 3, "от лицето: c·hc = a·b"},
-    {Quantity::A, "c·hc/b", {Quantity::C, Quantity::Hc, Quantity::B}, 3, "от лицето: c·hc = a·b"},
-    {Quantity::B, "c·hc/a", {Quantity::C, Quantity::Hc, Quantity::A}, 3, "от лицето: c·hc = a·b"},
-    {Quantity::A1, "a²/c", {Quantity::A, Quantity::C}, 2, "Евклидова теорема за катета: a² = a1·c"},
-    {Quantity::A, "√(a1·c)", {Quantity::A1, Quantity::C}, 2, "Евклидова теорема за катета: a² = a1·c"},
-    {Quantity::C, "a²/a1", {Quantity::A, Quantity::A1}, 2, "Евклидова теорема за катета: a² = a1·c"},
-    {Quantity::B1, "b²/c", {Quantity::B, Quantity::C}, 2, "Евклидова теорема за катета: b² = b1·c"},
-    {Quantity::B, "√(b1·c)", {Quantity::B1, Quantity::C}, 2, "Евклидова теорема за катета: b² = b1·c"},
-    {Quantity::C, "b²/b1", {Quantity::B, Quantity::B1}, 2, "Евклидова теорема за катета: b² = b1·c"},
-    {Quantity::Hc,
-     "√(a1·b1)",
-     {Quantity::A1, Quantity::B1},
-     2,
+    {Quantity::C, "√(a² + b²)", SetOf(Quantity::A, Quantity::B), "Питагорова теорема"},
+    {Quantity::A, "√(c² − b²)", SetOf(Quantity::C, Quantity::B), "Питагорова теорема"},
+    {Quantity::B, "√(c² − a²)", SetOf(Quantity::C, Quantity::A), "Питагорова теорема"},
+    {Quantity::C, "a1 + b1", SetOf(Quantity::A1, Quantity::B1), "c = a1 + b1"},
+    {Quantity::A1, "c − b1", SetOf(Quantity::C, Quantity::B1), "c = a1 + b1"},
+    {Quantity::B1, "c − a1", SetOf(Quantity::C, Quantity::A1), "c = a1 + b1"},
+    {Quantity::Hc, "a·b/c", SetOf(Quantity::A, Quantity::B, Quantity::C), "от лицето: c·hc = a·b"},
+    {Quantity::C, "a·b/hc", SetOf(Quantity::A, Quantity::B, Quantity::Hc), "от лицето: c·hc = a·b"},
+    {Quantity::A, "c·hc/b", SetOf(Quantity::C, Quantity::Hc, Quantity::B), "от лицето: c·hc = a·b"},
+    {Quantity::B, "c·hc/a", SetOf(Quantity::C, Quantity::Hc, Quantity::A), "от лицето: c·hc = a·b"},
+    {Quantity::A1, "a²/c", SetOf(Quantity::A, Quantity::C), "Евклидова теорема за катета: a² = a1·c"},
+    {Quantity::A, "√(a1·c)", SetOf(Quantity::A1, Quantity::C), "Евклидова теорема за катета: a² = a1·c"},
+    {Quantity::C, "a²/a1", SetOf(Quantity::A, Quantity::A1), "Евклидова теорема за катета: a² = a1·c"},
+    {Quantity::B1, "b²/c", SetOf(Quantity::B, Quantity::C), "Евклидова теорема за катета: b² = b1·c"},
+    {Quantity::B, "√(b1·c)", SetOf(Quantity::B1, Quantity::C), "Евклидова теорема за катета: b² = b1·c"},
+    {Quantity::C, "b²/b1", SetOf(Quantity::B, Quantity::B1), "Евклидова теорема за катета: b² = b1·c"},
+    {Quantity::Hc, "√(a1·b1)", SetOf(Quantity::A1, Quantity::B1),
      "Евклидова теорема за височината: hc² = a1·b1"},
-    {Quantity::A1, "hc²/b1", {Quantity::Hc, Quantity::B1}, 2, "Евклидова теорема за височината: hc² = a1·b1"},
-    {Quantity::B1, "hc²/a1", {Quantity::Hc, Quantity::A1}, 2, "Евклидова теорема за височината: hc² = a1·b1"},
-    {Quantity::A1, "√(a² − hc²)", {Quantity::A, Quantity::Hc}, 2, "Питагорова теорема: a² = a1² + hc²"},
-    {Quantity::Hc, "√(a² − a1²)", {Quantity::A, Quantity::A1}, 2, "Питагорова теорема: a² = a1² + hc²"},
-    {Quantity::A, "√(a1² + hc²)", {Quantity::A1, Quantity::Hc}, 2, "Питагорова теорема: a² = a1² + hc²"},
-    {Quantity::B1, "√(b² − hc²)", {Quantity::B, Quantity::Hc}, 2, "Питагорова теорема: b² = b1² + hc²"},
-    {Quantity::Hc, "√(b² − b1²)", {Quantity::B, Quantity::B1}, 2, "Питагорова теорема: b² = b1² + hc²"},
-    {Quantity::B, "√(b1² + hc²)", {Quantity::B1, Quantity::Hc}, 2, "Питагорова теорема: b² = b1² + hc²"},
+    {Quantity::A1, "hc²/b1", SetOf(Quantity::Hc, Quantity::B1),
+     "Евклидова теорема за височината: hc² = a1·b1"},
+    {Quantity::B1, "hc²/a1", SetOf(Quantity::Hc, Quantity::A1),
+     "Евклидова теорема за височината: hc² = a1·b1"},
+    {Quantity::A1, "√(a² − hc²)", SetOf(Quantity::A, Quantity::Hc), "Питагорова теорема: a² = a1² + hc²"},
+    {Quantity::Hc, "√(a² − a1²)", SetOf(Quantity::A, Quantity::A1), "Питагорова теорема: a² = a1² + hc²"},
+    {Quantity::A, "√(a1² + hc²)", SetOf(Quantity::A1, Quantity::Hc), "Питагорова теорема: a² = a1² + hc²"},
+    {Quantity::B1, "√(b² − hc²)", SetOf(Quantity::B, Quantity::Hc), "Питагорова теорема: b² = b1² + hc²"},
+    {Quantity::Hc, "√(b² − b1²)", SetOf(Quantity::B, Quantity::B1), "Питагорова теорема: b² = b1² + hc²"},
+    {Quantity::B, "√(b1² + hc²)", SetOf(Quantity::B1, Quantity::Hc), "Питагорова теорема: b² = b1² + hc²"},
 }};
 
 class Writer {
@@ -108,18 +113,16 @@ class Writer {
   }
   Value Of(Quantity q) const { return Of(static_cast<TQ>(q)); }
 
-  // " = 5√2 ≈ 7,0710678", " = 24", " ≈ 36,8698976°".
+  // " = 5√2 ≈ 7,0710678", " = 24", " ≈ 36,8698976°": a form where there is
+  // one (a surd or a fraction with its decimals), else the decimal, "="
+  // where it is the value and "≈" where it is rounded.
   std::string Text(const Value& value, const char* unit = "") const {
     const std::string form = SurdForm(value.exact, settings_);
-    if (!form.empty() && !IsSurdOrFraction(form)) return " = " + form + unit;  // "100", "2,5"
     const ExactDecimal rounded = value.decimal.RoundedToDecimals(kDecimals);
-    const bool short_ = value.decimal.exact() && rounded == value.decimal;
-    std::string out;
-    if (!form.empty()) out = " = " + form + unit;
-    const std::string plain = ShortSolutionNumber(value.decimal, settings_) + unit;
-    if (short_ && plain != form + unit) out += " = " + plain;
-    if (!short_) out += " ≈ " + SolutionNumber(rounded, kDecimals, settings_) + unit;
-    return out;
+    const std::string decimals = " ≈ " + SolutionNumber(rounded, kDecimals, settings_) + unit;
+    if (!form.empty()) return " = " + form + unit + (IsSurdOrFraction(form) ? decimals : "");
+    const bool whole = value.decimal.exact() && rounded == value.decimal;
+    return whole ? " = " + ShortSolutionNumber(value.decimal, settings_) + unit : decimals;
   }
 
   // "   name = formula = value": a length found, known from here on.
@@ -129,21 +132,17 @@ class Writer {
   }
   void Found(std::vector<std::string>& lines, Quantity q, const std::string& formula) {
     Line(lines, Name(q), formula, Of(q));
-    known_.at(static_cast<std::size_t>(q)) = true;
+    Know(q);
   }
-  bool Known(Quantity q) const { return known_.at(static_cast<std::size_t>(q)); }
-  void Know(Quantity q) { known_.at(static_cast<std::size_t>(q)) = true; }
-  void Forget() { known_ = {}; }
-  int KnownCount() const {
-    int count = 0;
-    for (const bool k : known_) count += k ? 1 : 0;
-    return count;
-  }
+  bool Known(Quantity q) const { return (known_ & SetOf(q)) != 0; }
+  void Know(Quantity q) { known_ |= SetOf(q); }
+  unsigned KnownSet() const { return known_; }
+  int KnownCount() const { return std::popcount(known_); }
 
  private:
   const TriangleQuantities& triangle_;
   const RegionalSettings& settings_;
-  std::array<bool, kQuantityCount> known_{};
+  unsigned known_ = 0;
 };
 
 bool IsTrigonometric(FactKind kind) {
@@ -318,10 +317,10 @@ bool ToLengths(Writer& w, std::vector<std::string>& lines, const StatedFact& sta
 std::string InLegs(const Fact& f) {
   static constexpr std::array<const char*, kQuantityCount> kLength = {
       "a", "b", "√(a² + b²)", "a·b/√(a² + b²)", "a²/√(a² + b²)", "b²/√(a² + b²)"};
-  const auto length = [&](Quantity q) {
-    const std::string text = kLength.at(static_cast<std::size_t>(q));
-    return q == Quantity::A || q == Quantity::B ? text : "(" + text + ")";
-  };
+  // The same as terms of a ratio, a sum or a difference.
+  static constexpr std::array<const char*, kQuantityCount> kTerm = {
+      "a", "b", "√(a² + b²)", "(a·b/√(a² + b²))", "(a²/√(a² + b²))", "(b²/√(a² + b²))"};
+  const auto length = [&](Quantity q) { return std::string(kTerm.at(static_cast<std::size_t>(q))); };
   switch (f.kind) {
     case FactKind::Length: return kLength.at(static_cast<std::size_t>(f.first));
     case FactKind::Area: return "a·b/2";
@@ -365,11 +364,7 @@ void RemainingLengths(Writer& w, std::vector<std::string>& lines) {
   while (progress && w.KnownCount() < kQuantityCount) {
     progress = false;
     for (const Route& route : kRoutes) {
-      if (w.Known(route.length)) continue;
-      bool ready = true;
-      for (int i = 0; i < route.fromCount; ++i)
-        ready = ready && w.Known(route.from.at(static_cast<std::size_t>(i)));
-      if (!ready) continue;
+      if (w.Known(route.length) || (route.from & ~w.KnownSet()) != 0) continue;
       lines.push_back(Name(route.length) + ": " + route.relation);
       w.Found(lines, route.length, route.formula);
       progress = true;
@@ -468,7 +463,6 @@ FactSteps FactStepsOf(const StatedFact& first, const StatedFact& second, const T
       steps.toLengths.push_back("   " + InLegs(f.fact) + " = " + value);
     }
     steps.toLengths.emplace_back("   Решението им:");
-    w.Forget();
     for (const Quantity leg : {Quantity::A, Quantity::B}) {
       steps.toLengths.push_back("   " + Name(leg) + w.Text(w.Of(leg)));
       w.Know(leg);

@@ -78,6 +78,12 @@ def check_lines(lines, truth, known, facts):
         if line.endswith("уравнения за тях:") or line.endswith("Решението им:"):
             stating = not line.endswith("Решението им:")
             continue
+        if stating and " = " in line:
+            # An equation that the legs solve: it must hold for them.
+            left, right = line.strip().split(" = ")
+            if not equal(value_of(left, truth), value_of(right, truth)):
+                problems.append(f"„{line.strip()}“ does not hold")
+            continue
         if stating or not line.startswith("   ") or not re.search(r" [=≈] ", line) or line.endswith(":"):
             continue
         text = re.split(r"; дадено: |, т\.е\. ", line.strip())[0]
