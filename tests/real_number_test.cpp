@@ -44,6 +44,7 @@ TEST(RealNumber, AtanOfTheSpecialTangentsIsTheirAngle) {
   EXPECT_TRUE(Near(Atan(Real("1e-20")), "9.99999999999999999999999999999999999999966666666666666666667e-21"));
   EXPECT_TRUE(Near(Atan(Real("1e20")), "1.570796326794896619221321691639751442098584699687552910487472629"));
   EXPECT_TRUE(Near(Atan(Real(2)), "1.10714871779409050301706546017853704007004764540143"));
+  EXPECT_EQ(Atan(Real(0)), Real(0));
 }
 
 TEST(RealNumber, WholePowersAndTheDecimalOfAFloat) {
@@ -64,6 +65,15 @@ TEST(RealNumber, WholePowersAndTheDecimalOfAFloat) {
   EXPECT_EQ(DecimalOf(Real("12345.678")).RoundedToDecimals(3).PlainDigits(3), "12345.678");
   EXPECT_EQ(DecimalOf(Real("0.00009999")).RoundedToDecimals(8).PlainDigits(8), "0.00009999");
   EXPECT_EQ(DecimalOf(Real(0)).PlainDigits(0), "0");
+  EXPECT_EQ(DecimalOf(Real(1)).PlainDigits(0), "1");
+  // 42 significant digits are kept, and a float with no more is exact:
+  // 2⁻⁶⁰ has 42, 2⁻⁶¹ has 43 (then cut to 40 and marked inexact).
+  const ExactDecimal sixty = DecimalOf(IntPower(Real(2), -60));
+  EXPECT_TRUE(sixty.exact());
+  EXPECT_EQ(sixty.PlainDigits(60), "0.000000000000000000867361737988403547205962240695953369140625");
+  const ExactDecimal sixtyOne = DecimalOf(IntPower(Real(2), -61));
+  EXPECT_FALSE(sixtyOne.exact());
+  EXPECT_EQ(sixtyOne.PlainDigits(58), "0.0000000000000000004336808689942017736029811203479766845703");
 }
 
 }  // namespace
