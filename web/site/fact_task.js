@@ -6,6 +6,8 @@
 
 const FactTask = (function () {
   const FRAGMENT = 'task=';
+  // The names written with a subscript: h with c, a and b with 1.
+  const SUBSCRIPTED = new Set(['hc', 'a1', 'b1']);
 
   // The task's link fragment: "task=S=24&P=24", each name and value
   // encoded, so that "a:b" and "3/4" travel as typed.
@@ -99,7 +101,7 @@ const FactTask = (function () {
         const tr = document.createElement('tr');
         const name = document.createElement('th');
         name.scope = 'row';
-        name.append(row.shown in {hc: 1, a1: 1, b1: 1} ? SolutionView.symbol(row.shown) : row.shown);
+        name.append(SUBSCRIPTED.has(row.shown) ? SolutionView.symbol(row.shown) : row.shown);
         tr.append(name, cell('td', row.exact), cell('td', row.decimal));
         made.append(tr);
       }
