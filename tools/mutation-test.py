@@ -41,10 +41,11 @@ CPP_DIRS = ("runtime", "model", "messages", "solution", "practice", "batch", "fo
 SCRIPT_DIR = "web/site"
 # The node tests and page tests that load each script.
 PAGE_TESTS = {
-    "page.js": ["early_window.test.js", "page.test.js", "reading_notice.test.js", "classroom.test.js"],
+    "page.js": ["early_window.test.js", "page.test.js", "reading_notice.test.js", "classroom.test.js",
+                "fact_task.test.js"],
     "waiting_events.js": ["unit/", "early_window.test.js"],
     "regional_settings.js": ["regional_settings.test.js", "page.test.js"],
-    "solution_view.js": ["page.test.js", "practice.test.js"],
+    "solution_view.js": ["page.test.js", "practice.test.js", "fact_task.test.js"],
     "practice_rules.js": ["unit/", "practice.test.js"],
     "practice.js": ["practice.test.js", "classroom.test.js"],
     "worksheet.js": ["classroom.test.js"],
