@@ -190,6 +190,7 @@ describe('„Задача“: a triangle given by any two facts', () => {
                        await page.waitForSelector('#FactResult article');
                        assert.strictEqual(await page.inputValue('#FactValue0'), '3/4');
                        // The section is opened and brought into view.
+                       assert.strictEqual(await page.isVisible('#FactForm'), true);
                        assert.strictEqual(await page.evaluate(() => {
                          const top = document.getElementById('FactTask').getBoundingClientRect().top;
                          return top >= 0 && top < window.innerHeight;
@@ -217,6 +218,18 @@ describe('„Задача“: a triangle given by any two facts', () => {
                        assert.strictEqual(await page.evaluate(() => document.body.classList.contains('printing-task')),
                                           false);
                      });
+  });
+
+  test('a task\'s link followed on a page that has not opened the section yet', async () => {
+    await withWindow({locale: 'bg-BG', viewport: {width: 1280, height: 800}}, async (page) => {
+      assert.strictEqual(await page.isVisible('#FactForm'), false);
+      await page.evaluate(() => {
+        location.hash = 'task=a=6&b=8';
+      });
+      await page.waitForSelector('#FactResult article');
+      assert.strictEqual(await page.isVisible('#FactForm'), true);
+      assert.strictEqual((await rows(page))[2], 'c 10 10,0000000');
+    });
   });
 
   test('two triangles, each with its solution; a link with a fact of no list', async () => {
