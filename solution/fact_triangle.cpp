@@ -324,6 +324,25 @@ std::optional<ExactLengths> ExactNear(const Real& a, const Real& b, const std::a
     const ExactLengths six = ExactLengthsOf(surd::Sqrt(Surd::Of(*aSquare)), surd::Sqrt(Surd::Of(*bSquare)));
     if (holds(six)) return six;
   }
+  // Legs whose product p = a·b is a fraction, and their sum s or their
+  // difference d (a + b with c, S with P; b − a with S): the roots of
+  // t² − s·t + p = 0, (s ∓ √(s² − 4p))/2, or b − a = d and a·b = p,
+  // a = (√(d² + 4p) − d)/2.
+  const std::optional<BigRational> product = NearFraction(a * b);
+  const SurdValue half = Surd::Of(BigRational(1, 2));
+  if (const std::optional<BigRational> sum = NearFraction(a + b); sum && product) {
+    const SurdValue root = surd::Sqrt(Surd::Of(*sum * *sum - 4 * *product));
+    const SurdValue smaller = surd::Mul(surd::Sub(Surd::Of(*sum), root), half);
+    const SurdValue larger = surd::Mul(surd::Add(Surd::Of(*sum), root), half);
+    const ExactLengths six = a < b ? ExactLengthsOf(smaller, larger) : ExactLengthsOf(larger, smaller);
+    if (holds(six)) return six;
+  }
+  if (const std::optional<BigRational> difference = NearFraction(b - a); difference && product) {
+    const SurdValue root = surd::Sqrt(Surd::Of(*difference * *difference + 4 * *product));
+    const SurdValue first = surd::Mul(surd::Sub(root, Surd::Of(*difference)), half);
+    const ExactLengths six = ExactLengthsOf(first, surd::Add(first, Surd::Of(*difference)));
+    if (holds(six)) return six;
+  }
   if (facts[0].kind != FactKind::Length || facts[1].kind != FactKind::Length) return std::nullopt;
   if (!values[0].value.exact() || !values[1].value.exact()) return std::nullopt;
   const auto [row, inOrder] = RowOfLengths(facts[0].first, facts[1].first);

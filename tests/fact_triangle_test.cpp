@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "practice/fact_reading.h"
@@ -114,6 +115,22 @@ TEST(FactTriangle, WritesSchoolFormsAndTheSpecialAnglesExactly) {
     EXPECT_EQ(Form(nested.triangles[0], Q::B), "√2 + √6") << first;
     EXPECT_EQ(Form(nested.triangles[0], Q::B1), "2 + √3") << first;
     EXPECT_EQ(Decimal(nested.triangles[0], Q::B1), "3.7320508") << first;
+  }
+  // Legs that are the two roots of t² − (a + b)·t + a·b = 0 with a + b and
+  // a·b fractions, worked by hand: a + b = 10 and c = 8 give a·b = 18;
+  // S = 10 and P = 16 give a + b = 37/4, c = 27/4; P = 12 and hc = 2 give
+  // a + b = 48/7, a·b = 72/7; b − a = 1/2 and S = 3 give a·b = 6.
+  const std::vector<std::tuple<const char*, const char*, const char*, const char*>> conjugate = {
+      {"a+b=10", "c=8", "5 − √7", "5 + √7"},
+      {"S=10", "P=16", "(37 − √89)/8", "(37 + √89)/8"},
+      {"P=12", "hc=2", "(24 − 6√2)/7", "(24 + 6√2)/7"},
+      {"b-a=0.5", "S=3", "(√97 − 1)/4", "(1 + √97)/4"},
+  };
+  for (const auto& [first, second, a, b] : conjugate) {
+    const FactSolution roots = Solve(first, second);
+    ASSERT_EQ(roots.triangles.size(), 1U) << first << " " << second;
+    EXPECT_EQ(Form(roots.triangles[0], Q::A), a) << first << " " << second;
+    EXPECT_EQ(Form(roots.triangles[0], Q::B), b) << first << " " << second;
   }
   // An angle with no school form: its decimals only, and the lengths it
   // gives have none either.
