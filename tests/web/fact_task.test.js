@@ -69,7 +69,14 @@ describe('„Задача“: a triangle given by any two facts', () => {
              assert.strictEqual(await page.textContent('table.quantities caption'), 'Елементите на триъгълника');
              const solution = await page.textContent('#FactResult .worked');
              assert.match(solution, /Дадено: S = 24; P = 24/);
-             assert.match(solution, /Проверка/);
+             // Each part's lines as the eye reads them (a square's 2 raised, the spoken words left out).
+             const shown = await page.$$eval('#FactResult .worked p', (lines) => lines.map((line) =>
+               [...line.childNodes].filter((node) => !(node.classList && node.classList.contains('spoken')))
+                 .map((node) => node.textContent).join('')));
+             for (const line of ['a·b/2 = 24', 'Решението им:', 'a = 6', 'hc = a·b/c = 4,8', 'a1 = a2/c = 3,6',
+                                 'a2 + b2 = c2 = 100', 'S = a·b/2 = 24; дадено: 24', 'P = a + b + c = 24; дадено: 24']) {
+               assert.ok(shown.includes(line), `${line} in ${JSON.stringify(shown)}`);
+             }
              assert.ok(await page.isVisible('#FactResult svg.drawing'));
              // The mirror: nothing in S and P tells the legs apart.
              assert.match(await page.textContent('#FactResult'), /огледален/);
