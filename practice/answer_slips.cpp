@@ -123,7 +123,7 @@ std::optional<TypedAnswer> ReadMixedNumber(std::string_view text) {
 
 bool HasDigitsAround(std::string_view text, char c) {
   for (std::size_t i = 1; i + 1 < text.size(); ++i) {
-    if (text[i] == c && IsDigit(text[i - 1]) && IsDigit(text[i + 1])) return true;
+    if (text[i] == c && IsDigit(text.at(i - 1)) && IsDigit(text.at(i + 1))) return true;
   }
   return false;
 }

@@ -107,8 +107,11 @@ class ShapeEquation {
 
   // The hypotenuse that makes the size fact hold at the shape (a, b).
   std::optional<Real> ScaleAt(const Real& a, const Real& b) const {
+    // A size fact that vanishes at this shape (b − a and hc − b₁ at the
+    // isosceles one) fixes no size there: what is left of it is rounding,
+    // and dividing by it would make a triangle of any size at all.
     const Real unit = ValueOn(size_, a, b);
-    if (unit == 0) return std::nullopt;
+    if (abs(unit) <= (a + b) * Real("1e-30")) return std::nullopt;
     const Real power = sizeValue_ / unit;
     if (power <= 0) return std::nullopt;
     return DegreeOf(size_) == 2 ? sqrt(power) : power;

@@ -258,6 +258,12 @@ TEST(FactTriangle, SaysWhyNoTriangleFits) {
     EXPECT_TRUE(solution.triangles.empty()) << first << " " << second;
     EXPECT_EQ(solution.why, why) << first << " " << second;
   }
+  // Two differences that both vanish at the isosceles shape: there they fix
+  // no size, and no second triangle of enormous legs comes of it.
+  const FactSolution differences = Solve("hc-b1=(√3-1)/2", "b-a=1-√3");
+  ASSERT_EQ(differences.triangles.size(), 1U);
+  EXPECT_EQ(Form(differences.triangles[0], Q::A), "√3");
+  EXPECT_EQ(Form(differences.triangles[0], Q::B), "1");
   // The greatest area for c = 10 is 25, at the isosceles triangle.
   EXPECT_EQ(Solve("c=10", "S=25").triangles.size(), 1U);
 }

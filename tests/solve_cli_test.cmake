@@ -284,6 +284,16 @@ execute_process(COMMAND ${SOLVE} --given "a1-hc=-12*sqrt(34)/17" "b-a1=20-18*sqr
 if(NOT code EQUAL 0 OR NOT out MATCHES "\nmc\t[^\n]*\n\na\t" OR NOT err MATCHES "два различни")
   message(FATAL_ERROR "--given with two triangles: exit ${code}, printed\n${out}${err}")
 endif()
+# --steps after the facts adds the worked solution after the quantities;
+# anything else there, or more, is a usage error.
+execute_process(COMMAND ${SOLVE} --given S=24 a=6 --steps RESULT_VARIABLE code OUTPUT_VARIABLE out)
+if(NOT code EQUAL 0 OR NOT out MATCHES "\nmc\t5\t5.0000000\n\nРешение\nДадено: S = 24; a = 6\n"
+   OR NOT out MATCHES "\n   b = 2S/a = 8\n")
+  message(FATAL_ERROR "--given S=24 a=6 --steps: exit ${code}, printed\n${out}")
+endif()
+expect_run(64 "" --given S=24 a=6 --stepz)
+expect_run(64 "" --given S=24 a=6 --steps --steps)
+expect_run(64 "" --given --steps S=24 a=6)
 # The mirror is named where the facts do not tell the legs apart.
 execute_process(COMMAND ${SOLVE} --given c=10 hc=4 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0 OR NOT out MATCHES "^a\t2√5\t" OR NOT err MATCHES "разменени a и b")

@@ -144,6 +144,9 @@ TEST(TypedAnswer, ReadsASlipOfWritingAsMeantAndSaysSo) {
        "Между цифрите има интервал: напишете числото без него."},
       {"cm", false, Kind::Malformed, nullptr, 0, ""},
       {"1x2(3)", false, Kind::Malformed, nullptr, 0, ""},  // no decimal sign: no periodic decimal
+      // A comma at the end, or at the start, stands between no digits.
+      {"1x2,", true, Kind::Malformed, nullptr, 0, ""},
+      {",5x", true, Kind::Malformed, nullptr, 0, ""},
       {"4,47 см см", false, Kind::Malformed, nullptr, 0, ""},
       {"4,47 кв", false, Kind::Malformed, nullptr, 0, ""},
       {".", false, Kind::Malformed, nullptr, 0, ""},

@@ -42,7 +42,7 @@ std::string TypedValue(std::string_view text) {
 }  // namespace
 
 int RunGiven(const std::vector<std::string_view>& args) {
-  const bool steps = args.size() == 3 && args[2] == "--steps";
+  const bool steps = args.size() == 3 && args.back() == "--steps";
   if (args.size() != 2 && !steps) return kExitUsage;
   const RegionalSettings settings = SystemRegionalSettings();
   std::array<GivenFact, 2> given;

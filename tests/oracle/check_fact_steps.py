@@ -160,8 +160,13 @@ def main():
         done = subprocess.run([tool, "--given", *facts, "--steps"], capture_output=True, text=True,
                               env={"LC_ALL": "C.UTF-8"}, timeout=60)
         if done.returncode != 0:
+            if n < len(ways):  # every short way is on a triangle that exists
+                failures.append(f"{facts}: exit {done.returncode}: {done.stderr.strip()}")
             continue
         chunks = done.stdout.strip().split("\n\n")
+        if len(chunks) % 2 or not all(steps.startswith("Решение\n") for steps in chunks[1::2]):
+            failures.append(f"{facts}: a triangle without its worked solution")
+            continue
         for block, steps in zip(chunks[0::2], chunks[1::2]):
             rows = [line.split("\t") for line in block.splitlines()]
             x, y = Rational(rows[0][2]), Rational(rows[1][2])
