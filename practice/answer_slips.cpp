@@ -62,7 +62,7 @@ std::optional<std::string> WithoutBlanksAtSign(std::string_view text, const Regi
     while (before > 0 && IsBlank(joined[before - 1])) --before;
     const std::size_t after = PastBlanks(text, i + sign);
     const bool digits =
-        before > 0 && IsDigit(joined[before - 1]) && after < text.size() && IsDigit(text[after]);
+        before > 0 && IsDigit(joined.at(before - 1)) && after < text.size() && IsDigit(text.at(after));
     if (digits && (before != joined.size() || after != i + sign)) {
       joined.resize(before);
       changed = true;

@@ -430,10 +430,16 @@ FactSolution SolveFacts(const Fact& first, const FactValue& firstValue, const Fa
   const Real tolerance = abs(reals[shape]) * Real("1e-40") + Real("1e-45");
   // Facts of which one follows from the other (c and R, c and a₁ + b₁): the
   // equation holds at every shape, or at none.
-  const bool dependent = std::all_of(kProbes.begin(), kProbes.end(), [&](const char* probe) {
-    const std::optional<Real> value = equation.At(Real(probe));
-    return value && abs(*value) <= tolerance * Real("1e5");
-  });
+  // Only the probes where the size fact can hold count: a − b = 1 has no
+  // size where b is the longer leg.
+  int defined = 0;
+  const bool dependent = std::all_of(kProbes.begin(), kProbes.end(),
+                                     [&](const char* probe) {
+                                       const std::optional<Real> value = equation.At(Real(probe));
+                                       defined += value ? 1 : 0;
+                                       return !value || abs(*value) <= tolerance * Real("1e5");
+                                     }) &&
+                         defined > 0;
   if (dependent && !unsized) {
     solution.why = FactName(first) + " и " + FactName(second) +
                    " не определят триъгълника: едното следва от другото, нужно е друго дадено.";

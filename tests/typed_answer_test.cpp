@@ -147,6 +147,7 @@ TEST(TypedAnswer, ReadsASlipOfWritingAsMeantAndSaysSo) {
       // A comma at the end, or at the start, stands between no digits.
       {"1x2,", true, Kind::Malformed, nullptr, 0, ""},
       {",5x", true, Kind::Malformed, nullptr, 0, ""},
+      {"4 ,", false, Kind::Malformed, nullptr, 0, ""},  // nothing beyond the sign
       {"4,47 см см", false, Kind::Malformed, nullptr, 0, ""},
       {"4,47 кв", false, Kind::Malformed, nullptr, 0, ""},
       {".", false, Kind::Malformed, nullptr, 0, ""},
