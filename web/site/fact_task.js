@@ -6,8 +6,6 @@
 
 const FactTask = (function () {
   const FRAGMENT = 'task=';
-  // The names written with a subscript: h with c, a and b with 1.
-  const SUBSCRIPTED = new Set(['hc', 'a1', 'b1']);
 
   // The task's link fragment: "task=S=24&P=24", each name and value
   // encoded, so that "a:b" and "3/4" travel as typed.
@@ -24,12 +22,13 @@ const FactTask = (function () {
     const parts = fragment.slice(FRAGMENT.length).split('&');
     if (parts.length !== 2) return null;
     try {
-      return parts.map((part) => {
+      const facts = parts.map((part) => {
         const equals = part.indexOf('=');
-        if (equals <= 0) throw new Error('no name');
-        return [decodeURIComponent(part.slice(0, equals)), decodeURIComponent(part.slice(equals + 1))];
+        return equals > 0 ? [decodeURIComponent(part.slice(0, equals)), decodeURIComponent(part.slice(equals + 1))]
+                          : null;
       });
-    } catch (error) {
+      return facts.includes(null) ? null : facts;
+    } catch (error) {  // a broken %-escape
       return null;
     }
   }
@@ -42,6 +41,8 @@ const FactTask = (function () {
 
   // `facts` is the solver's module: it lists the facts and solves a task.
   function start(facts) {
+    // The names written with a subscript: h with c, a and b with 1.
+    const SUBSCRIPTED = new Set(['hc', 'a1', 'b1']);
     const $ = (id) => document.getElementById(id);
     const section = $('FactTask');
     const names = [$('FactName0'), $('FactName1')];

@@ -23,7 +23,8 @@ describe('the task link', () => {
 
   test('a fragment that names no task is none', () => {
     for (const hash of ['', '#', '#practice=9SVZUC2P', '#task=', '#task=a=1', '#task=a=1&b=2&c=3', '#task==1&b=2',
-                        '#task=a=%E0%A4%A&b=2', '#tasks=a=1&b=2', '#xtask=a=1&b=2']) {
+                        '#task=a=%E0%A4%A&b=2', '#tasks=a=1&b=2', '#xtask=a=1&b=2',
+                        '#page=a=1&b=2', '#Task=a=1&b=2', '#task=a=1&=2', '#task=a=1&b']) {
       assert.strictEqual(FactTask.factsOfFragment(hash), null, hash);
     }
     // An empty value is a value: the box says it is missing.
