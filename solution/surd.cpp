@@ -3,6 +3,7 @@
 #include "model/given_pair.h"
 #include "model/triangle_rows.h"
 #include "solution/exact_triangle.h"
+#include "solution/prime_factors.h"
 
 namespace rt {
 namespace {
@@ -78,7 +79,17 @@ std::optional<std::pair<Integer, Integer>> SquareFreeSplit(Integer n) {
       rest *= n;  // a prime
     } else {
       const Integer bound = Integer(kTrialBound) * kTrialBound * kTrialBound;
-      if (n >= bound) return std::nullopt;
+      if (n >= bound) {
+        // Possibly three primes or more, a square among them: only a full
+        // factoring tells.
+        const auto factors = PrimeFactors(n);
+        if (!factors) return std::nullopt;
+        for (const auto& [prime, power] : *factors) {
+          for (int i = 0; i + 1 < power; i += 2) root *= prime;
+          if (power % 2 == 1) rest *= prime;
+        }
+        return std::pair{root, rest};
+      }
       // No factor below the bound: a prime, two distinct ones or a square.
       const Integer s = boost::multiprecision::sqrt(n);
       if (s * s == n) {

@@ -147,6 +147,24 @@ def given_value(rng):
     return f"{rng.randint(1, 2000) / 100:.2f}"
 
 
+# Large givens whose roots hold primes beyond the first hundred thousand:
+# c² = 4 · 602269 · 6844600448149, and squares of such primes to take out.
+K = 1000003 * 1000033
+LARGE = [("a,b", "18", "4060685000"), ("a,b", str(K), str(2 * K)), ("a,c", str(3 * K), str(5 * K)),
+         ("c,hc", str(10 * K), str(4 * K)), ("a,b", "1000003", "2000006"), ("b,c", "17", str(1000003 * 1000033))]
+
+
+def givens(count, rng):
+    yield from LARGE
+    for n in range(count):
+        pair = PAIRS[n % len(PAIRS)]
+        first, second = given_value(rng), given_value(rng)
+        if rng.random() < 0.3:  # the textbook triangles
+            first, second = rng.choice([("3", "4"), ("5", "5"), ("4", "8"), ("1", "2"), ("5", "13"),
+                                        ("10", "4"), ("6", "2"), ("2", "1"), ("12", "5")])
+        yield pair, first, second
+
+
 def main():
     tool = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 300
@@ -154,12 +172,7 @@ def main():
     environment = dict(os.environ, LC_ALL="C.UTF-8")
     differences = Differences()
     forms = 0
-    for n in range(count):
-        pair = PAIRS[n % len(PAIRS)]
-        first, second = given_value(rng), given_value(rng)
-        if rng.random() < 0.3:  # the textbook triangles
-            first, second = rng.choice([("3", "4"), ("5", "5"), ("4", "8"), ("1", "2"), ("5", "13"),
-                                        ("10", "4"), ("6", "2"), ("2", "1"), ("12", "5")])
+    for pair, first, second in givens(count, rng):
         run = subprocess.run([tool, "--exact", pair, first, second], capture_output=True, text=True,
                              env=environment)
         if run.returncode != 0:
@@ -171,7 +184,7 @@ def main():
             forms += 1 if form else 0
             if shown_symbol != symbol or form != expected:
                 differences.add(f"{pair} {first} {second}: {symbol} = {form!r}, expected {expected!r}")
-    print(f"{count} calculations, {forms} exact forms, {differences.count} differ")
+    print(f"{count + len(LARGE)} calculations, {forms} exact forms, {differences.count} differ")
     return differences.exit_code()
 
 
