@@ -1,6 +1,5 @@
 #include "solution/prime_factors.h"
 
-#include <algorithm>
 #include <random>
 #include <utility>
 #include <vector>
@@ -16,11 +15,9 @@ using Integer = BigInteger;
 
 // A walk finds a prime factor p after about √p steps; this many reach
 // factors of six or seven digits, and give a number up in milliseconds.
-constexpr long kRhoSteps = 1L << 11;
+constexpr long kRhoSteps = 1L << 12;
 // x² + 1, x² + 2, x² + 3: another walk where one closes on n itself.
 constexpr unsigned kWalks = 3;
-// Differences multiplied together before one gcd is taken of them.
-constexpr long kBatch = 64;
 
 bool IsProbablePrime(const Integer& n) {
   // A fixed seed: the same number is judged the same way every time. At
@@ -29,38 +26,22 @@ bool IsProbablePrime(const Integer& n) {
   return boost::multiprecision::miller_rabin_test(n, 25, random);
 }
 
-// A divisor of the composite odd n other than 1 and n, or nullopt.
+// A divisor of the composite odd n other than 1 and n, or nullopt: a
+// tortoise and a hare walk x ↦ x² + c (mod n), and meet modulo a prime
+// factor before they meet modulo n.
 std::optional<Integer> RhoDivisor(const Integer& n) {
   for (unsigned c = 1; c <= kWalks; ++c) {
     const auto next = [&](const Integer& x) { return (x * x + c) % n; };
-    Integer y = 2;
-    Integer x = 2;
-    Integer batch_start = 2;
-    Integer product = 1;
-    Integer divisor = 1;
-    for (long length = 1; divisor == 1 && length <= kRhoSteps; length *= 2) {
-      x = y;
-      for (long i = 0; i < length; ++i) y = next(y);
-      for (long done = 0; done < length && divisor == 1; done += kBatch) {
-        batch_start = y;
-        for (long i = 0; i < std::min(kBatch, length - done); ++i) {
-          y = next(y);
-          product = product * abs(x - y) % n;
-        }
-        divisor = Gcd(product, n);
-      }
+    Integer tortoise = 2;
+    Integer hare = 2;
+    for (long step = 0;; ++step) {
+      if (step == kRhoSteps) return std::nullopt;  // out of steps: another walk is as long
+      tortoise = next(tortoise);
+      hare = next(next(hare));
+      const Integer divisor = boost::multiprecision::gcd(Integer(abs(hare - tortoise)), n);
+      if (divisor == n) break;  // they met modulo n: another walk
+      if (divisor != 1) return divisor;
     }
-    if (divisor == 1) return std::nullopt;  // out of steps: another walk is as long
-    if (divisor == n) {
-      // The batch met both factors, or the walk closed: step through it
-      // again one gcd at a time.
-      divisor = 1;
-      for (long i = 0; divisor == 1 && i < kBatch; ++i) {
-        batch_start = next(batch_start);
-        divisor = Gcd(abs(x - batch_start), n);
-      }
-    }
-    if (divisor != 1 && divisor != n) return divisor;
   }
   return std::nullopt;
 }

@@ -26,6 +26,14 @@ TEST(PrimeFactors, FindsEveryPrimeWithItsPower) {
       {"1000000000078000000001521", {{BigInteger("1000000000039"), 2}}},
       {"100000000000000000000000000319", {{BigInteger("100000000000000000000000000319"), 1}}},
       {"54002106011178016038", {{2, 1}, {3, 3}, {1000003, 2}, {1000033, 1}}},
+      {"1000012000054000108000081", {{1000003, 4}}},
+      // Where the walk x² + 1 from 2 meets itself modulo n first, and where
+      // x² + 2 does too: x² + 2 and x² + 3 take over.
+      {"21", {{3, 1}, {7, 1}}},
+      {"1363", {{29, 1}, {47, 1}}},
+      // 36498223 · (10¹² + 39): the walk meets the small prime at its last
+      // step, the 4096th.
+      {"36498223001423430697", {{36498223, 1}, {BigInteger("1000000000039"), 1}}},
   };
   for (const auto& c : cases) {
     const auto factors = PrimeFactors(BigInteger(c.n));
@@ -37,6 +45,9 @@ TEST(PrimeFactors, FindsEveryPrimeWithItsPower) {
 TEST(PrimeFactors, GivesUpWhereNoFactorIsWithinReach) {
   // (10²⁴ + 7) · (3·10²⁴ + 7): two primes far beyond the walk's steps.
   EXPECT_FALSE(PrimeFactors(BigInteger("3000000000000000000000028000000000000000000000049")).has_value());
+  // 15631397 · (10¹² + 39): the walk would meet the small prime one step
+  // after its last; another walk would be as long, and is not tried.
+  EXPECT_FALSE(PrimeFactors(BigInteger("15631397000609624483")).has_value());
   EXPECT_FALSE(PrimeFactors(0).has_value());
   EXPECT_FALSE(PrimeFactors(-6).has_value());
 }
