@@ -34,6 +34,9 @@ TEST(PrimeFactors, FindsEveryPrimeWithItsPower) {
       // 36498223 · (10¹² + 39): the walk meets the small prime at its last
       // step, the 4096th.
       {"36498223001423430697", {{36498223, 1}, {BigInteger("1000000000039"), 1}}},
+      // 34788241 · (10¹² + 39): x² + 1 meets the small prime at step 3030,
+      // where x² − 1 would run out of steps.
+      {"34788241001356741399", {{34788241, 1}, {BigInteger("1000000000039"), 1}}},
   };
   for (const auto& c : cases) {
     const auto factors = PrimeFactors(BigInteger(c.n));
