@@ -5,7 +5,10 @@
 #include <optional>
 #include <utility>
 
+#include "model/relations.h"
 #include "solution/exact_form.h"
+#include "solution/formula_text.h"
+#include "solution/relation_texts.h"
 #include "solution/solution_numbers.h"
 
 namespace rt {
@@ -62,46 +65,6 @@ constexpr unsigned SetOf(Lengths... lengths) {
   return ((1U << static_cast<unsigned>(lengths)) | ...);
 }
 
-// One way to a length from others: "hc = a·b/c".
-struct Route {
-  Quantity length;
-  const char* formula;
-  unsigned from;  // the lengths it needs
-  const char* relation;
-};
-
-// The relations of the right triangle, solved for each of their lengths.
-constexpr std::array<Route, 25> kRoutes = {{
-    {Quantity::C, "√(a² + b²)", SetOf(Quantity::A, Quantity::B), "Питагорова теорема"},
-    {Quantity::A, "√(c² − b²)", SetOf(Quantity::C, Quantity::B), "Питагорова теорема"},
-    {Quantity::B, "√(c² − a²)", SetOf(Quantity::C, Quantity::A), "Питагорова теорема"},
-    {Quantity::C, "a1 + b1", SetOf(Quantity::A1, Quantity::B1), "c = a1 + b1"},
-    {Quantity::A1, "c − b1", SetOf(Quantity::C, Quantity::B1), "c = a1 + b1"},
-    {Quantity::B1, "c − a1", SetOf(Quantity::C, Quantity::A1), "c = a1 + b1"},
-    {Quantity::Hc, "a·b/c", SetOf(Quantity::A, Quantity::B, Quantity::C), "от лицето: c·hc = a·b"},
-    {Quantity::C, "a·b/hc", SetOf(Quantity::A, Quantity::B, Quantity::Hc), "от лицето: c·hc = a·b"},
-    {Quantity::A, "c·hc/b", SetOf(Quantity::C, Quantity::Hc, Quantity::B), "от лицето: c·hc = a·b"},
-    {Quantity::B, "c·hc/a", SetOf(Quantity::C, Quantity::Hc, Quantity::A), "от лицето: c·hc = a·b"},
-    {Quantity::A1, "a²/c", SetOf(Quantity::A, Quantity::C), "Евклидова теорема за катета: a² = a1·c"},
-    {Quantity::A, "√(a1·c)", SetOf(Quantity::A1, Quantity::C), "Евклидова теорема за катета: a² = a1·c"},
-    {Quantity::C, "a²/a1", SetOf(Quantity::A, Quantity::A1), "Евклидова теорема за катета: a² = a1·c"},
-    {Quantity::B1, "b²/c", SetOf(Quantity::B, Quantity::C), "Евклидова теорема за катета: b² = b1·c"},
-    {Quantity::B, "√(b1·c)", SetOf(Quantity::B1, Quantity::C), "Евклидова теорема за катета: b² = b1·c"},
-    {Quantity::C, "b²/b1", SetOf(Quantity::B, Quantity::B1), "Евклидова теорема за катета: b² = b1·c"},
-    {Quantity::Hc, "√(a1·b1)", SetOf(Quantity::A1, Quantity::B1),
-     "Евклидова теорема за височината: hc² = a1·b1"},
-    {Quantity::A1, "hc²/b1", SetOf(Quantity::Hc, Quantity::B1),
-     "Евклидова теорема за височината: hc² = a1·b1"},
-    {Quantity::B1, "hc²/a1", SetOf(Quantity::Hc, Quantity::A1),
-     "Евклидова теорема за височината: hc² = a1·b1"},
-    {Quantity::A1, "√(a² − hc²)", SetOf(Quantity::A, Quantity::Hc), "Питагорова теорема: a² = a1² + hc²"},
-    {Quantity::Hc, "√(a² − a1²)", SetOf(Quantity::A, Quantity::A1), "Питагорова теорема: a² = a1² + hc²"},
-    {Quantity::A, "√(a1² + hc²)", SetOf(Quantity::A1, Quantity::Hc), "Питагорова теорема: a² = a1² + hc²"},
-    {Quantity::B1, "√(b² − hc²)", SetOf(Quantity::B, Quantity::Hc), "Питагорова теорема: b² = b1² + hc²"},
-    {Quantity::Hc, "√(b² − b1²)", SetOf(Quantity::B, Quantity::B1), "Питагорова теорема: b² = b1² + hc²"},
-    {Quantity::B, "√(b1² + hc²)", SetOf(Quantity::B1, Quantity::Hc), "Питагорова теорема: b² = b1² + hc²"},
-}};
-
 class Writer {
  public:
   Writer(const TriangleQuantities& triangle, const RegionalSettings& settings)
@@ -136,7 +99,6 @@ class Writer {
   }
   bool Known(Quantity q) const { return (known_ & SetOf(q)) != 0; }
   void Know(Quantity q) { known_ |= SetOf(q); }
-  unsigned KnownSet() const { return known_; }
   int KnownCount() const { return std::popcount(known_); }
 
  private:
@@ -347,6 +309,14 @@ std::string Stated(const StatedFact& stated) {
 // The lengths that remain, each from known ones by one relation; where no
 // relation has one unknown (c and hc, a leg and the other's projection),
 // the quadratic equation first.
+// Whether every length the formula reads is known.
+bool KnowsAll(const Writer& w, const Formula& formula) {
+  for (const Token& token : formula) {
+    if (token.kind == Token::Kind::Length && !w.Known(token.quantity)) return false;
+  }
+  return true;
+}
+
 void RemainingLengths(Writer& w, std::vector<std::string>& lines) {
   if (w.KnownCount() == 2) {
     if (w.Known(Quantity::C) && w.Known(Quantity::Hc)) {
@@ -363,10 +333,11 @@ void RemainingLengths(Writer& w, std::vector<std::string>& lines) {
   bool progress = true;
   while (progress && w.KnownCount() < kQuantityCount) {
     progress = false;
-    for (const Route& route : kRoutes) {
-      if (w.Known(route.length) || (route.from & ~w.KnownSet()) != 0) continue;
-      lines.push_back(Name(route.length) + ": " + route.relation);
-      w.Found(lines, route.length, route.formula);
+    for (const SolvedRelation& form : kSolvedRelations) {
+      if (w.Known(form.quantity) || !KnowsAll(w, form.formula)) continue;
+      lines.push_back(Name(form.quantity) + ": " + std::string(RelationName(form.relation)) + " (" +
+                      std::string(RelationFormula(form.relation)) + ")");
+      w.Found(lines, form.quantity, ExpressionText(form.formula));
       progress = true;
     }
   }
