@@ -1,5 +1,6 @@
 #include "solution/fact_steps.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
@@ -306,17 +307,16 @@ std::string Stated(const StatedFact& stated) {
   return FactName(stated.fact) + " = " + stated.typed + unit;
 }
 
+// Whether every length the formula reads is known.
+bool KnowsAll(const Writer& w, const Formula& formula) {
+  return std::ranges::all_of(formula, [&](const Token& token) {
+    return token.kind != Token::Kind::Length || w.Known(token.quantity);
+  });
+}
+
 // The lengths that remain, each from known ones by one relation; where no
 // relation has one unknown (c and hc, a leg and the other's projection),
 // the quadratic equation first.
-// Whether every length the formula reads is known.
-bool KnowsAll(const Writer& w, const Formula& formula) {
-  for (const Token& token : formula) {
-    if (token.kind == Token::Kind::Length && !w.Known(token.quantity)) return false;
-  }
-  return true;
-}
-
 void RemainingLengths(Writer& w, std::vector<std::string>& lines) {
   if (w.KnownCount() == 2) {
     if (w.Known(Quantity::C) && w.Known(Quantity::Hc)) {

@@ -6,8 +6,6 @@
 
 #include <boost/multiprecision/miller_rabin.hpp>
 
-#include "solution/surd.h"
-
 namespace rt {
 namespace {
 

@@ -49,6 +49,29 @@ struct RowArithmetic {
   static SurdValue SingleSquare(const SurdValue& x) { return surd::Mul(x, x); }
 };
 
+// n = root² · rest for the n > 1 that trial division leaves, with no
+// prime factor below p.
+std::optional<std::pair<Integer, Integer>> SplitOfRest(const Integer& n, unsigned p) {
+  if (Integer(p) * p > n) return std::pair{Integer(1), n};  // a prime
+  const Integer bound = Integer(kTrialBound) * kTrialBound * kTrialBound;
+  if (n < bound) {
+    // No factor below the bound: a prime, two distinct ones or a square.
+    const Integer s = boost::multiprecision::sqrt(n);
+    return s * s == n ? std::pair{s, Integer(1)} : std::pair{Integer(1), n};
+  }
+  // Possibly three primes or more, a square among them: only a full
+  // factoring tells.
+  const auto factors = PrimeFactors(n);
+  if (!factors) return std::nullopt;
+  Integer root = 1;
+  Integer rest = 1;
+  for (const auto& [prime, power] : *factors) {
+    for (int i = 0; i + 1 < power; i += 2) root *= prime;
+    if (power % 2 == 1) rest *= prime;
+  }
+  return std::pair{root, rest};
+}
+
 }  // namespace
 
 Integer Gcd(Integer x, Integer y) {
@@ -75,29 +98,10 @@ std::optional<std::pair<Integer, Integer>> SquareFreeSplit(Integer n) {
     if (times % 2 == 1) rest *= p;
   }
   if (n > 1) {
-    if (Integer(p) * p > n) {
-      rest *= n;  // a prime
-    } else {
-      const Integer bound = Integer(kTrialBound) * kTrialBound * kTrialBound;
-      if (n >= bound) {
-        // Possibly three primes or more, a square among them: only a full
-        // factoring tells.
-        const auto factors = PrimeFactors(n);
-        if (!factors) return std::nullopt;
-        for (const auto& [prime, power] : *factors) {
-          for (int i = 0; i + 1 < power; i += 2) root *= prime;
-          if (power % 2 == 1) rest *= prime;
-        }
-        return std::pair{root, rest};
-      }
-      // No factor below the bound: a prime, two distinct ones or a square.
-      const Integer s = boost::multiprecision::sqrt(n);
-      if (s * s == n) {
-        root *= s;
-      } else {
-        rest *= n;
-      }
-    }
+    const auto split = SplitOfRest(n, p);
+    if (!split) return std::nullopt;
+    root *= split->first;
+    rest *= split->second;
   }
   return std::pair{root, rest};
 }
