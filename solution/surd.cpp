@@ -49,13 +49,12 @@ struct RowArithmetic {
   static SurdValue SingleSquare(const SurdValue& x) { return surd::Mul(x, x); }
 };
 
-// n = root² · rest for the n > 1 that trial division leaves, with no
-// prime factor below p.
-std::optional<std::pair<Integer, Integer>> SplitOfRest(const Integer& n, unsigned p) {
-  if (Integer(p) * p > n) return std::pair{Integer(1), n};  // a prime
+// n = root² · rest for the n > 1 that trial division leaves: no prime
+// factor below kTrialBound, or none below its own square root.
+std::optional<std::pair<Integer, Integer>> SplitOfRest(const Integer& n) {
   const Integer bound = Integer(kTrialBound) * kTrialBound * kTrialBound;
   if (n < bound) {
-    // No factor below the bound: a prime, two distinct ones or a square.
+    // Below the bound's cube: a prime, two distinct ones or a square.
     const Integer s = boost::multiprecision::sqrt(n);
     return s * s == n ? std::pair{s, Integer(1)} : std::pair{Integer(1), n};
   }
@@ -98,7 +97,7 @@ std::optional<std::pair<Integer, Integer>> SquareFreeSplit(Integer n) {
     if (times % 2 == 1) rest *= p;
   }
   if (n > 1) {
-    const auto split = SplitOfRest(n, p);
+    const auto split = SplitOfRest(n);
     if (!split) return std::nullopt;
     root *= split->first;
     rest *= split->second;
