@@ -309,7 +309,7 @@ std::string Stated(const StatedFact& stated) {
 
 // Whether every length the formula reads is known.
 bool KnowsAll(const Writer& w, const Formula& formula) {
-  return std::ranges::all_of(formula, [&](const Token& token) {
+  return std::all_of(formula.begin(), formula.end(), [&](const Token& token) {
     return token.kind != Token::Kind::Length || w.Known(token.quantity);
   });
 }
