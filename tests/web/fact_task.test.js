@@ -217,6 +217,10 @@ describe('„Задача“: a triangle given by any two facts', () => {
                        });
                        await page.click('#FactPrint');
                        assert.strictEqual(await page.evaluate(() => window.printed), true);
+                       // The browser then tells the page that it prints: the task stays what it prints.
+                       await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+                       assert.deepStrictEqual(await page.evaluate(() => [...document.body.classList]
+                         .filter((name) => name.startsWith('printing-'))), ['printing-task']);
                        await page.emulateMedia({media: 'print'});
                        const shown = await page.evaluate(() => ['stage', 'Practice', 'FactForm', 'FactResult'].map(
                          (id) => getComputedStyle(document.getElementById(id)).display !== 'none'));
@@ -224,6 +228,16 @@ describe('„Задача“: a triangle given by any two facts', () => {
                        await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
                        assert.strictEqual(await page.evaluate(() => document.body.classList.contains('printing-task')),
                                           false);
+                       // Ctrl+P from the solved task prints the task; from the window, the window.
+                       const printing = (id) => page.evaluate((focused) => {
+                         document.getElementById(focused).focus();
+                         window.dispatchEvent(new Event('beforeprint'));
+                         const names = [...document.body.classList].filter((name) => name.startsWith('printing-'));
+                         window.dispatchEvent(new Event('afterprint'));
+                         return names;
+                       }, id);
+                       assert.deepStrictEqual(await printing('FactCopy'), ['printing-task']);
+                       assert.deepStrictEqual(await printing('Text2_0'), ['printing-window']);
                      });
   });
 

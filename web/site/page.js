@@ -392,7 +392,7 @@
   // window with its result and „Решение“, without buttons. "Looks at": the
   // part that holds the focus, or else the one that fills most of the view.
   // A „Печат“ button may have chosen already.
-  const PRINTS = ['printing-worksheet', 'printing-class', 'printing-window'];
+  const PRINTS = ['printing-worksheet', 'printing-class', 'printing-window', 'printing-task'];
   function inView(element) {
     const box = element.getBoundingClientRect();
     const width = Math.max(0, Math.min(box.right, window.innerWidth) - Math.max(box.left, 0));
@@ -410,6 +410,7 @@
         ['printing-window', Math.max(holds($('stage')), holds($('Solution')))],
         ['printing-worksheet', $('PracticeTask').hidden ? 0 : holds($('Practice'))],
         ['printing-class', $('ClassView').hidden ? 0 : holds($('Teacher'))],
+        ['printing-task', $('FactDone').hidden ? 0 : holds($('FactTask'))],
       ];
       body.classList.add(parts.reduce((best, part) => (part[1] > best[1] ? part : best))[0]);
     });
