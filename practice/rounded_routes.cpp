@@ -36,6 +36,18 @@ bool Same(double x, double y) { return std::fabs(x - y) <= kSame * std::fabs(y);
 // the student wrote down for it (NAN where not yet known).
 using Known = std::array<double, kQuantityCount>;
 
+// Where no relation has one unknown, the lengths that a quadratic gives:
+// from a and b1, a1 (a² = a1·(a1 + b1)) or c (a² = (c − b1)·c); from b and
+// a1 the same with the legs exchanged; from c and hc, a1 and b1 (roots of
+// t² − c·t + hc² = 0) or a and b (their squares roots of x² − c²·x + c²·hc²).
+std::vector<Quantity> QuadraticRoots(const Known& known) {
+  const auto has = [&](Quantity q) { return !std::isnan(known.at(static_cast<std::size_t>(q))); };
+  if (has(Quantity::A) && has(Quantity::B1)) return {Quantity::A1, Quantity::C};
+  if (has(Quantity::B) && has(Quantity::A1)) return {Quantity::B1, Quantity::C};
+  if (has(Quantity::C) && has(Quantity::Hc)) return {Quantity::A1, Quantity::B1, Quantity::A, Quantity::B};
+  return {};
+}
+
 // Walks every route from the givens: each step computes a length not yet
 // known by a relation whose other lengths are, and writes it down rounded
 // or as it is. A route ends where it computes the sought length; its
@@ -57,11 +69,16 @@ class RouteWalk {
         ends_.push_back(value);
         continue;
       }
-      for (const double written : WrittenDown(value)) {
-        known.at(q) = written;
-        Walk(known);
-        known.at(q) = NAN;
-      }
+      WalkOnWith(known, q, value);
+    }
+  }
+
+  // Writes the length down, whole or rounded, and walks on from each.
+  void WalkOnWith(Known& known, std::size_t q, double value) {
+    for (const double written : WrittenDown(value)) {
+      known.at(q) = written;
+      Walk(known);
+      known.at(q) = NAN;
     }
   }
 
@@ -112,6 +129,11 @@ bool FollowsFromRoundingOnAnyRoute(const std::array<bool, kQuantityCount>& given
   const double answer = typed.ToDouble() * scale;
   RouteWalk walk(sought, scale);
   walk.Walk(known);
+  // Or it starts with a quadratic's root, written down whole or rounded.
+  for (const Quantity root : QuadraticRoots(known)) {
+    const auto q = static_cast<std::size_t>(root);
+    if (root != sought) walk.WalkOnWith(known, q, lengths.at(q).ToDouble());
+  }
   // The answer is a route's value rounded; the exact value is no route of
   // its own (the answer was not its rounding).
   return std::any_of(walk.Ends().begin(), walk.Ends().end(), [&](double end) {

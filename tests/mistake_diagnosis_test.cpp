@@ -150,6 +150,7 @@ std::vector<TaskTargets> TasksOfHundredSets() {
 TEST(MistakeDiagnosis, NamesTheMistakeBehindAlmostEveryWrongAnswer) {
   int answers = 0;
   int named = 0;
+  int rounded = 0;
   std::map<MistakeTag, std::pair<int, int>> byTag;  // named, tried
   for (TaskTargets& t : TasksOfHundredSets()) {
     for (const Quantity q : SoughtQuantities(t.task.listIndex)) {
@@ -180,12 +181,18 @@ TEST(MistakeDiagnosis, NamesTheMistakeBehindAlmostEveryWrongAnswer) {
           }
           if (Truncated(length, decimals) == typed) explaining.insert(T::Truncated);
           const AnswerVerdict verdict = CheckAnswer(typed, t.target, BulgarianSettings());
+          if (verdict.tag == T::EarlyRounding) {
+            // A value that some route with honest rounding also gives: no
+            // mistake can be proved, and the answer counts.
+            ++rounded;
+            continue;
+          }
           ++answers;
           ++byTag[mistake.tag].second;
           if (explaining.contains(verdict.tag)) {
             ++named;
             ++byTag[mistake.tag].first;
-          } else if (verdict.tag != T::EarlyRounding) {
+          } else {
             ADD_FAILURE() << "row " << t.task.listIndex << " " << SymbolOf(q) << " = " << length << ": "
                           << typed << " (" << MistakeTagName(mistake.tag) << ") got "
                           << MistakeTagName(verdict.tag);
@@ -199,8 +206,10 @@ TEST(MistakeDiagnosis, NamesTheMistakeBehindAlmostEveryWrongAnswer) {
     std::printf("%-20s %5d of %5d named\n", std::string(MistakeTagName(tag)).c_str(), counts.first,
                 counts.second);
   }
-  std::printf("mistakes named: %d of %d (%.2f %%)\n", named, answers, 100.0 * named / answers);
+  std::printf("mistakes named: %d of %d (%.2f %%); %d more that a route with rounding also gives\n", named,
+              answers, 100.0 * named / answers, rounded);
   EXPECT_GE(named * 100, answers * 98);
+  EXPECT_LE(rounded * 100, (answers + rounded) * 3);
 }
 
 TEST(MistakeDiagnosis, RightAnswersAreNeverMistakesAndRandomOnesRarelyGuessed) {
@@ -263,6 +272,26 @@ TEST(MistakeDiagnosis, EarlyRoundingIsRightWithANote) {
   // No route from 1 and 0,3 with lengths written to one decimal gives these.
   for (const char* far : {"3,0", "3,9", "2,5"}) {
     EXPECT_EQ(CheckAnswer(far, target, BulgarianSettings()).mark, AnswerMark::Wrong) << far;
+  }
+  // b,a1 2 2: no relation has one unknown, and the route starts with the
+  // quadratic b1² + a1·b1 − b² = 0: b1 = √5 − 1 = 1,236…, c = √5 + 1 =
+  // 3,236… With b1 written 1,24, c = b²/b1 = 4/1,24 = 3,225…, written
+  // 3,23 (which cutting 3,236… also gives); with b1 written 1,2, c =
+  // 4/1,2 = 3,33…, written 3,3.
+  AnswerTarget quadratic;
+  quadratic.listIndex = 7;
+  const auto fromQuadratic = ExactTriangle(7, ExactDecimal::OfInteger(2), ExactDecimal::OfInteger(2));
+  ASSERT_TRUE(fromQuadratic);
+  quadratic.lengths = *fromQuadratic;
+  quadratic.sought = Quantity::C;
+  EXPECT_EQ(CheckAnswer("3,24", quadratic, BulgarianSettings()).tag, T::None);
+  for (const char* early : {"3,23", "3,3"}) {
+    const AnswerVerdict verdict = CheckAnswer(early, quadratic, BulgarianSettings());
+    EXPECT_EQ(verdict.mark, AnswerMark::Right) << early;
+    EXPECT_EQ(verdict.tag, T::EarlyRounding) << early;
+  }
+  for (const char* far : {"3,0", "3,5", "3,21", "3,27"}) {
+    EXPECT_EQ(CheckAnswer(far, quadratic, BulgarianSettings()).mark, AnswerMark::Wrong) << far;
   }
 }
 
@@ -344,6 +373,26 @@ void RouteEnds(L6& known, std::array<bool, kQuantityCount>& has, int sought, int
   }
 }
 
+// Where no relation has one unknown (a with b1, b with a1, c with hc), a
+// student solves a quadratic first: the lengths it gives, by the school's
+// formula, as (length, value); with c and hc the smaller root is a1, as the
+// task's labelling has it.
+std::vector<std::pair<int, double>> QuadraticStarts(Quantity first, Quantity second, const L6& l) {
+  if (first == Quantity::A && second == Quantity::B1) {
+    const double root = std::sqrt(l[5] * l[5] + 4 * l[0] * l[0]);
+    return {{4, (root - l[5]) / 2}, {2, (root + l[5]) / 2}};
+  }
+  if (first == Quantity::B && second == Quantity::A1) {
+    const double root = std::sqrt(l[4] * l[4] + 4 * l[1] * l[1]);
+    return {{5, (root - l[4]) / 2}, {2, (root + l[4]) / 2}};
+  }
+  if (first == Quantity::C && second == Quantity::Hc) {
+    const double root = std::sqrt(l[2] * l[2] - 4 * l[3] * l[3]);
+    return {{4, (l[2] - root) / 2}, {5, (l[2] + root) / 2}};
+  }
+  return {};
+}
+
 // Whatever route a student takes, rounding the lengths on the way to the
 // answer's decimals, the answer it gives is right.
 TEST(MistakeDiagnosis, EveryRouteWithItsLengthsRoundedOnTheWayIsRight) {
@@ -361,6 +410,14 @@ TEST(MistakeDiagnosis, EveryRouteWithItsLengthsRoundedOnTheWayIsRight) {
         }
         std::vector<double> ends;
         RouteEnds(known, has, static_cast<int>(q), decimals, 0, ends);
+        for (const auto& [length, value] : QuadraticStarts(pair.first, pair.second, known)) {
+          if (length == static_cast<int>(q)) continue;
+          L6 started = known;
+          std::array<bool, kQuantityCount> startedHas = has;
+          started[static_cast<std::size_t>(length)] = CalculatorRounded(value, decimals);
+          startedHas[static_cast<std::size_t>(length)] = true;
+          RouteEnds(started, startedHas, static_cast<int>(q), decimals, 1, ends);
+        }
         for (const double end : ends) {
           const std::string typed = Typed(end, decimals);
           if (typed.empty() || std::round(end * std::pow(10.0, decimals)) == 0) continue;
