@@ -30,6 +30,8 @@ const ANSWERS = [
 ];
 // Its first task has no triangle: c = 14, a1 = 20.
 const NO_TRIANGLE_SET = 'NB7ZUC2L';
+const EARLY_ROUNDING = 'така се получава, когато междинните резултати се закръглят до толкова знака; по-точно е да ' +
+  'закръглите чак накрая.';
 
 const boxes = [0, 1, 2, 3].map((n) => `#PracticeAnswer${n}`);
 
@@ -105,9 +107,14 @@ describe('the practice section', () => {
       await page.click('#PracticeNew');
       assert.strictEqual(await text(page, '#PracticeStatement'), STATEMENTS[1]);
       assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'PracticeTaskTitle');
-      await answer(page, ['14,43', '21,63', '-8', '18,0']);
+      await answer(page, ['14,44', '21,63', '-8', '18,0']);
       await page.press(boxes[3], 'Enter');
       assert.deepStrictEqual(await marks(page), ['✗ грешно', '✓ вярно', '✗ дължината е положително число', '✓ вярно']);
+      // b written 21,63 first, then a = √(26² − 21,63²) = 14,427…: honest
+      // rounding along another route than the key's, and right.
+      await answer(page, ['14,43', '21,63', '-8', '18,0']);
+      await page.press(boxes[3], 'Enter');
+      assert.deepStrictEqual((await marks(page)).slice(0, 2), ['✓ вярно; ' + EARLY_ROUNDING, '✓ вярно']);
       await answer(page, ANSWERS[1]);
       await page.press(boxes[0], 'Enter');
       assert.match(await text(page, '#PracticeResult'), /задача 5\.$/);
@@ -359,8 +366,7 @@ describe('the practice section', () => {
       await page.click('#PracticeTaskList li:nth-child(3) button');
       await answer(page, ['4,2', '2,32', '1,568', '3,432']);
       await page.click('#PracticeCheck');
-      assert.strictEqual((await marks(page))[0], '✓ вярно; така се получава, когато междинните резултати се ' +
-                         'закръглят до толкова знака; по-точно е да закръглите чак накрая.');
+      assert.strictEqual((await marks(page))[0], '✓ вярно; ' + EARLY_ROUNDING);
       assert.strictEqual(await text(page, '#PracticeResult'), 'Вярно: и четирите дължини.');
       assert.strictEqual(await text(page, '#PracticeScore'), '2 от 3 задачи');
     });
