@@ -3,7 +3,7 @@
 #include "model/given_pair.h"
 #include "model/triangle_rows.h"
 #include "solution/exact_triangle.h"
-#include "solution/prime_factors.h"
+#include "solution/square_free.h"
 
 namespace rt {
 namespace {
@@ -58,17 +58,9 @@ std::optional<std::pair<Integer, Integer>> SplitOfRest(const Integer& n) {
     const Integer s = boost::multiprecision::sqrt(n);
     return s * s == n ? std::pair{s, Integer(1)} : std::pair{Integer(1), n};
   }
-  // Possibly three primes or more, a square among them: only a full
-  // factoring tells.
-  const auto factors = PrimeFactors(n);
-  if (!factors) return std::nullopt;
-  Integer root = 1;
-  Integer rest = 1;
-  for (const auto& [prime, power] : *factors) {
-    for (int i = 0; i + 1 < power; i += 2) root *= prime;
-    if (power % 2 == 1) rest *= prime;
-  }
-  return std::pair{root, rest};
+  // Possibly three primes or more, a square among them: only splitting
+  // it tells.
+  return SquareFreeSplitOfLarge(n);
 }
 
 }  // namespace
