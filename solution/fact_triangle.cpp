@@ -211,7 +211,7 @@ std::vector<Real> Roots(const ShapeEquation& equation, const Real& from, const R
   for (std::size_t k = 1; k + 1 < grid.size(); ++k) {
     const auto& left = values[k - 1];
     const auto& middle = values[k];
-    const auto& right = values[k + 1];
+    const auto& right = values.at(k + 1);  // bounds-checked: the grid's last point has no right
     if (!left || !middle || !right) continue;
     const bool negative = *middle < 0;
     const bool dips = OnSide(*left, negative) && OnSide(*right, negative) &&
