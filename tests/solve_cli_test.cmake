@@ -278,6 +278,13 @@ execute_process(COMMAND ${SOLVE} --given alpha=30 c=10 RESULT_VARIABLE code OUTP
 if(NOT code EQUAL 0 OR NOT out MATCHES "\nb\t5√3\t8.6602540\n" OR NOT out MATCHES "\nalpha\t30°\t30.0000000\n")
   message(FATAL_ERROR "--given alpha=30 c=10: exit ${code}, printed\n${out}")
 endif()
+# Two lengths with more digits than the fractions near the legs hold: the
+# row's own exact lengths give a and b as typed.
+execute_process(COMMAND ${SOLVE} --given a=1.2345678901234567 b=2.3456789012345678 RESULT_VARIABLE code
+                OUTPUT_VARIABLE out)
+if(NOT code EQUAL 0 OR NOT out MATCHES "^a\t1.2345678901234567\t1.2345679\nb\t2.3456789012345678\t2.3456789\n")
+  message(FATAL_ERROR "--given with two long lengths: exit ${code}, printed\n${out}")
+endif()
 # Two triangles: two blocks with an empty line between them.
 execute_process(COMMAND ${SOLVE} --given "a1-hc=-12*sqrt(34)/17" "b-a1=20-18*sqrt(34)/17"
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
