@@ -80,6 +80,8 @@ describe('„Задача“: a triangle given by any two facts', () => {
              assert.ok(await page.isVisible('#FactResult svg.drawing'));
              // The mirror: nothing in S and P tells the legs apart.
              assert.match(await page.textContent('#FactResult'), /огледален/);
+             // One triangle: nothing says there are two.
+             assert.doesNotMatch(await page.textContent('#FactResult'), /два различни/);
              // Nothing wider than the screen.
              const width = await page.evaluate(() => document.documentElement.scrollWidth);
              assert.ok(width <= options.viewport.width, `${width} px wide`);
