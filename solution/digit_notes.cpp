@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/formula_text.h"
+#include "model/relations.h"
 #include "model/triangle_rows.h"
 #include "solution/exact_form.h"
-#include "solution/formula_text.h"
+#include "solution/exact_formula.h"
 #include "solution/solution_numbers.h"
 
 namespace rt {
@@ -40,8 +42,6 @@ std::pair<std::string, std::string> TellApart(const ExactDecimal& meant, const E
   return {ShortSolutionNumber(cut, settings) + ellipsis,
           ShortSolutionNumber(kept.RoundedToSignificant(digits), settings)};
 }
-
-ExactDecimal Squared(const ExactDecimal& x) { return x * x; }
 
 }  // namespace
 
@@ -168,52 +168,95 @@ std::string DigitNotes::ProgramStop(Quantity q, StepSign program) const {
 
 namespace {
 
-// The lengths that „Проверка“ puts into its two equalities.
-constexpr std::array kCheckedLengths = {Quantity::A, Quantity::B, Quantity::C, Quantity::Hc};
+// The lengths that „Проверка“ puts into its relations.
+std::vector<Quantity> CheckedLengths() {
+  std::vector<Quantity> lengths;
+  for (const Relation relation : kCheckedRelations) {
+    const RelationEquation& equation = EquationOf(relation);
+    for (const Formula* side : {&equation.left, &equation.right}) {
+      for (const Quantity q : OperandsOf(*side)) {
+        if (std::find(lengths.begin(), lengths.end(), q) == lengths.end()) lengths.push_back(q);
+      }
+    }
+  }
+  return lengths;
+}
+
+// A written value, and how far rounding may have moved it from the
+// program's own.
+struct Rounded {
+  double value = 0;
+  double slack = 0;
+};
+
+// How far the rounding of its lengths may move a side of a checked
+// relation. Those relations only add and multiply.
+struct RoundingBound {
+  const std::array<double, kQuantityCount>& value;
+  const std::array<double, kQuantityCount>& slack;
+
+  Rounded Length(Quantity q) const { return {value[Index(q)], slack[Index(q)]}; }
+  static Rounded Number(int n) { return {static_cast<double>(n), 0}; }
+  static Rounded Add(Rounded x, Rounded y) { return {x.value + y.value, x.slack + y.slack}; }
+  static Rounded Sub(Rounded x, Rounded y) { return {x.value - y.value, x.slack + y.slack}; }
+  static Rounded Mul(Rounded x, Rounded y) {
+    return {x.value * y.value, x.value * y.slack + y.value * x.slack + x.slack * y.slack};
+  }
+  static Rounded Div(Rounded, Rounded) { return {}; }
+  static Rounded Negate(Rounded) { return {}; }
+  static Rounded Sqrt(Rounded) { return {}; }
+  static Rounded SingleSquare(Rounded) { return {}; }
+};
 
 }  // namespace
 
-std::string DigitNotes::CheckVerdict(const ExactDecimal& pythagoras, const ExactDecimal& area) const {
-  if (pythagoras.IsZero() && area.IsZero()) return "Двете равенства са изпълнени точно.";
-  // The written lengths, and how far each may be from the program's.
+std::string DigitNotes::CheckVerdict(const CheckDifferences& differences) const {
+  if (std::all_of(differences.begin(), differences.end(), [](const ExactDecimal& d) { return d.IsZero(); })) {
+    return "Двете равенства са изпълнени точно.";
+  }
+  const std::vector<Quantity> checked = CheckedLengths();
+  // The written lengths, and how far each may be from the program's; a
+  // given length is exact as typed.
   std::array<double, kQuantityCount> value{};
   std::array<double, kQuantityCount> slack{};
-  for (const Quantity q : kCheckedLengths) {
+  for (const Quantity q : checked) {
     const std::size_t i = Index(q);
     value[i] = std::fabs(run_.kept[i].ToDouble());
     slack[i] = run_.typed[i] ? 0 : 0.5e-7;
   }
-  const auto at = [&](Quantity q) { return value[Index(q)]; };
-  const auto off = [&](Quantity q) { return slack[Index(q)]; };
-  const auto square = [&](Quantity q) { return 2 * at(q) * off(q) + off(q) * off(q); };
-  const auto product = [&](Quantity x, Quantity y) {
-    return at(x) * off(y) + at(y) * off(x) + off(x) * off(y);
-  };
-  // The largest differences that rounding the computed lengths to seven
-  // decimals can make; a given length is exact as typed.
-  const double pythagoras_bound = square(Quantity::C) + square(Quantity::A) + square(Quantity::B);
-  const double area_bound = product(Quantity::C, Quantity::Hc) + product(Quantity::A, Quantity::B);
-  const double scale = std::max(at(Quantity::C) * at(Quantity::C), at(Quantity::C) * at(Quantity::Hc));
+  // The largest difference that rounding the computed lengths to seven
+  // decimals can make in each relation, and the double's own noise.
+  std::array<double, kCheckedRelations.size()> bound{};
+  double scale = 0;
+  RoundingBound rounding{value, slack};
+  for (std::size_t n = 0; n < kCheckedRelations.size(); ++n) {
+    const RelationEquation& equation = EquationOf(kCheckedRelations[n]);
+    const Rounded left = EvaluateFormula(equation.left, rounding);
+    bound[n] = left.slack + EvaluateFormula(equation.right, rounding).slack;
+    scale = std::max(scale, left.value);
+  }
   const double noise = scale * 1e-15;
 
   // The first arithmetic whose own differences, with the rounding on top,
   // give the printed ones.
   const auto covers = [&](Arithmetic arithmetic) {
     const auto length = [&](Quantity q) { return replay_.Value(arithmetic, q); };
-    for (const Quantity q : {Quantity::A, Quantity::B, Quantity::C, Quantity::Hc}) {
-      if (!length(q)) return false;
+    if (!std::all_of(checked.begin(), checked.end(), [&](Quantity q) { return length(q).has_value(); })) {
+      return false;
     }
-    const auto v = [&](Quantity q) { return *length(q); };
-    const ExactDecimal own_pythagoras =
-        Squared(v(Quantity::C)) - (Squared(v(Quantity::A)) + Squared(v(Quantity::B)));
-    const ExactDecimal own_area = v(Quantity::C) * v(Quantity::Hc) - v(Quantity::A) * v(Quantity::B);
-    return std::fabs((pythagoras - own_pythagoras).ToDouble()) <= pythagoras_bound * 1.01 + noise &&
-           std::fabs((area - own_area).ToDouble()) <= area_bound * 1.01 + noise;
+    for (std::size_t n = 0; n < kCheckedRelations.size(); ++n) {
+      using namespace formula_operators;
+      const RelationEquation& equation = EquationOf(kCheckedRelations[n]);
+      const ExactDecimal own =
+          EvaluateExactly(equation.left - equation.right, [&](Quantity q) { return *length(q); }).value();
+      if (!(std::fabs((differences[n] - own).ToDouble()) <= bound[n] * 1.01 + noise)) return false;
+    }
+    return true;
   };
   if (covers(Arithmetic::Exact)) {
     // Rounding alone, where each written length is its exact value rounded;
     // where a note above says that one is not, that difference is in them too.
-    const bool rounded_exactly = std::all_of(kCheckedLengths.begin(), kCheckedLengths.end(), [&](Quantity q) {
+    const bool rounded_exactly = std::all_of(checked.begin(), checked.end(), [&](Quantity q) {
       return run_.typed[Index(q)] ||
              replay_.CauseOfBox(q, run_.texts[Index(q)], settings_) == DigitCause::None;
     });

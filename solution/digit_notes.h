@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/quantity.h"
+#include "model/relations.h"
 #include "runtime/regional_settings.h"
 #include "solution/digit_causes.h"
 #include "solution/exact_decimal.h"
@@ -44,8 +45,10 @@ class DigitNotes {
   std::string ExactStop(Quantity q) const;
   std::string ProgramStop(Quantity q, StepSign program) const;
 
-  // The verdict after „Проверка“ on the differences it prints.
-  std::string CheckVerdict(const ExactDecimal& pythagoras, const ExactDecimal& area) const;
+  // The verdict after „Проверка“ on the differences it prints, left side
+  // minus right side of each checked relation.
+  using CheckDifferences = std::array<ExactDecimal, kCheckedRelations.size()>;
+  std::string CheckVerdict(const CheckDifferences& differences) const;
 
   // "= 144/13 ≈ 11,0769231", "= 25" or "≈ 5,6761229": the exact value.
   std::string ExactValue(Quantity q) const;

@@ -6,10 +6,10 @@
 #include <optional>
 #include <utility>
 
+#include "model/formula_text.h"
+#include "model/relation_texts.h"
 #include "model/relations.h"
 #include "solution/exact_form.h"
-#include "solution/formula_text.h"
-#include "solution/relation_texts.h"
 #include "solution/solution_numbers.h"
 
 namespace rt {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/formula_text.h"
+#include "model/relations.h"
 #include "model/triangle_rows.h"
 #include "solution/solution_numbers.h"
 
@@ -10,34 +12,33 @@ namespace {
 
 constexpr int kBoxDecimals = 7;
 
-// One of the three equations x² + p·x + q = 0, in words.
-struct QuadraticWords {
-  const char* origin;        // how it follows from the relations
-  const char* withNumbers;   // the equation, each "#" a number: p, then q
-  const char* discriminant;  // with the same numbers and its value
-  const char* roots;         // the roots' formula, with p and D
-};
+using namespace formula_operators;
 
-// The words of the row's equation; its coefficients come from the row.
-const QuadraticWords* WordsOfRow(int listIndex) {
-  static const QuadraticWords kA1 = {
-      "От a² = a1·c и c = a1 + b1 следва a² = a1·(a1 + b1), т.е. квадратното уравнение "
-      "a1² + b1·a1 − a² = 0:",
-      "a1² + #·a1 − # = 0", "D = b1² + 4·a² = #² + 4·#² = #", "a1 = (−b1 ± √D)/2 = (−# ± √#)/2"};
-  static const QuadraticWords kB1 = {
-      "От b² = b1·c и c = a1 + b1 следва b² = b1·(a1 + b1), т.е. квадратното уравнение "
-      "b1² + a1·b1 − b² = 0:",
-      "b1² + #·b1 − # = 0", "D = a1² + 4·b² = #² + 4·#² = #", "b1 = (−a1 ± √D)/2 = (−# ± √#)/2"};
-  static const QuadraticWords kB1FromC = {
-      "От hc² = a1·b1 и a1 = c − b1 следва hc² = (c − b1)·b1, т.е. квадратното "
-      "уравнение b1² − c·b1 + hc² = 0:",
-      "b1² − #·b1 + # = 0", "D = c² − 4·hc² = #² − 4·#² = #", "b1 = (c ± √D)/2 = (# ± √#)/2"};
-  switch (RowOf(listIndex).steps[0].relation) {
-    case Relation::QuadraticForA1: return &kA1;
-    case Relation::QuadraticForB1: return &kB1;
-    case Relation::QuadraticForB1FromC: return &kB1FromC;
-    default: return nullptr;
+// The equation x² ± p·x ∓ q² = 0 of the row, its left side: a1² + b1·a1 − a².
+Formula QuadraticOf(const RowQuadratic& quadratic, const Formula& constant) {
+  const Formula x = LengthOf(quadratic.unknown);
+  const Formula p = LengthOf(quadratic.linear);
+  return quadratic.minus ? x * x - p * x + constant : x * x + p * x - constant;
+}
+
+// How the quadratic follows from the relations: "От a² = a1·c и c = a1 + b1
+// следва a² = a1·(a1 + b1), т.е. квадратното уравнение a1² + b1·a1 − a² = 0:".
+std::string OriginOf(const QuadraticOrigin& origin, const RowQuadratic& quadratic) {
+  const RelationEquation& first = EquationOf(origin.first);
+  const SolvedRelation* replacing = SolvedFor(origin.second, origin.replaced);
+  if (replacing == nullptr) return {};
+  const Formula k = LengthOf(quadratic.constant);
+  return "От " + EquationText(first.left, first.right) + " и " +
+         FormulaText(origin.replaced, replacing->formula) + " следва " +
+         EquationText(first.left, Substituted(first.right, origin.replaced, replacing->formula)) +
+         ", т.е. квадратното уравнение " + ExpressionText(QuadraticOf(quadratic, k * k)) + " = 0:";
+}
+
+const QuadraticOrigin* OriginOfRow(int listIndex) {
+  for (const QuadraticOrigin& origin : kQuadraticOrigins) {
+    if (origin.quadratic == RowOf(listIndex).steps[0].relation) return &origin;
   }
+  return nullptr;
 }
 
 }  // namespace
@@ -46,8 +47,8 @@ std::vector<MathText> QuadraticWorking(int listIndex,
                                        const std::array<std::optional<ExactDecimal>, kQuantityCount>& typed,
                                        bool fails, const RegionalSettings& settings) {
   const auto& row_quadratic = RowOf(listIndex).quadratic;
-  const QuadraticWords* quadratic = WordsOfRow(listIndex);
-  if (!row_quadratic || quadratic == nullptr) return {};
+  const QuadraticOrigin* origin = OriginOfRow(listIndex);
+  if (!row_quadratic || origin == nullptr) return {};
   const auto& p = typed[static_cast<std::size_t>(row_quadratic->linear)];
   const auto& k = typed[static_cast<std::size_t>(row_quadratic->constant)];
   const bool minus = row_quadratic->minus;
@@ -68,10 +69,20 @@ std::vector<MathText> QuadraticWorking(int listIndex,
   const ExactDecimal square = *k * *k;
   const ExactDecimal four = ExactDecimal::OfInteger(4);
   const ExactDecimal discriminant = minus ? *p * *p - four * square : *p * *p + four * square;
+  const Formula linear = LengthOf(row_quadratic->linear);
+  const Formula constant = LengthOf(row_quadratic->constant);
+  const Formula discriminant_formula =
+      minus ? linear * linear - 4 * constant * constant : linear * linear + 4 * constant * constant;
+  // The equation with its coefficients: the constant term is the given's
+  // square, written as one number.
+  const NumberPattern with_numbers = NumberPatternOf(QuadraticOf(*row_quadratic, constant),
+                                                     {row_quadratic->linear, row_quadratic->constant});
+  const NumberPattern discriminant_numbers = NumberPatternOf(discriminant_formula);
   std::vector<MathText> lines = {
-      ParseMathText(quadratic->origin),
-      WithNumbers(quadratic->withNumbers, {number(*p), number(square)}),
-      WithNumbers(quadratic->discriminant, {number(*p), number(*k), number(discriminant)}),
+      ParseMathText(OriginOf(*origin, *row_quadratic)),
+      WithNumbers(with_numbers.text + " = 0", {number(*p), number(square)}),
+      WithNumbers("D = " + ExpressionText(discriminant_formula) + " = " + discriminant_numbers.text + " = #",
+                  {number(*p), number(*k), number(discriminant)}),
   };
   if (discriminant.IsNegative()) {
     lines.push_back(ParseMathText("D < 0: уравнението няма реални корени."));
@@ -88,7 +99,12 @@ std::vector<MathText> QuadraticWorking(int listIndex,
     lines.push_back(ParseMathText("Триъгълникът е равнобедрен: a1 = b1 и a = b."));
     return lines;
   }
-  lines.push_back(WithNumbers(quadratic->roots, {number(*p), number(discriminant)}));
+  // a1 = (−b1 ± √D)/2 = (−# ± √#)/2; for c,hc b1 = (c ± √D)/2.
+  const std::string sign = minus ? "" : "−";
+  lines.push_back(WithNumbers(std::string(SymbolOf(row_quadratic->unknown)) + " = (" + sign +
+                                  std::string(SymbolOf(row_quadratic->linear)) + " ± √D)/2 = (" + sign +
+                                  "# ± √#)/2",
+                              {number(*p), number(discriminant)}));
   const ExactDecimal larger = Divide(minus ? *p + root : root - *p, two).value_or(ExactDecimal());
   const ExactDecimal smaller = Divide(minus ? *p - root : -*p - root, two).value_or(ExactDecimal());
   lines.push_back(ParseMathText(root_text(larger) + " или " + root_text(smaller)));

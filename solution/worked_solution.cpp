@@ -1,19 +1,22 @@
 #include "solution/worked_solution.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "messages/failure_messages.h"
+#include "model/formula_text.h"
 #include "model/given_pair.h"
+#include "model/relation_texts.h"
+#include "model/relations.h"
 #include "model/triangle_rows.h"
 #include "runtime/number_formatting.h"
 #include "solution/digit_causes.h"
 #include "solution/digit_notes.h"
 #include "solution/exact_form.h"
 #include "solution/exact_formula.h"
-#include "solution/formula_text.h"
 #include "solution/printed_lengths.h"
 #include "solution/quadratic_working.h"
-#include "solution/relation_texts.h"
 #include "solution/solution_numbers.h"
 #include "solution/triangle_more.h"
 
@@ -46,12 +49,41 @@ std::string FailedOperation(RuntimeError error) {
   return {};
 }
 
-// Where the recipe takes a longer way than the school one.
+// The relation's name as the object of "от": "Евклидовата теорема за
+// катета". The names that a shorter way can take begin with an adjective.
+std::string DefiniteName(Relation relation) {
+  std::string name(RelationName(relation));
+  const std::size_t space = name.find(' ');
+  const std::string_view ending = "а";
+  if (space != std::string::npos && name.compare(space - ending.size(), ending.size(), ending) == 0) {
+    name.insert(space, "та");
+  }
+  return name;
+}
+
+// Where the recipe takes a longer way to the hypotenuse than the school
+// one: a relation gives c from lengths that the row knows steps earlier
+// (a,a1: c = a²/a1 from the givens, where the row first finds hc and b1).
 std::string ShorterRoute(int listIndex, Quantity q) {
   if (q != Quantity::C) return {};
-  if (listIndex == 3) return "По-кратко: c = a²/a1 направо от Евклидовата теорема за катета (a² = a1·c).";
-  if (listIndex == 6 || listIndex == 8) {
-    return "По-кратко: c = b²/b1 направо от Евклидовата теорема за катета (b² = b1·c).";
+  const TriangleRow& row = RowOf(listIndex);
+  // The step after which each length is known; -1 for the givens.
+  std::array<int, kQuantityCount> known{};
+  known.fill(-1);
+  for (int n = 0; n < static_cast<int>(row.steps.size()); ++n) known[Index(row.steps[n].quantity)] = n;
+  const auto needs = [&known](const Formula& formula) {
+    int last = -1;
+    for (const Quantity operand : OperandsOf(formula)) last = std::max(last, known[Index(operand)]);
+    return last;
+  };
+  const auto step =
+      std::find_if(row.steps.begin(), row.steps.end(), [q](const RowStep& s) { return s.quantity == q; });
+  if (step == row.steps.end()) return {};
+  for (const SolvedRelation& form : kSolvedRelations) {
+    if (form.quantity == q && needs(form.formula) < needs(step->formula)) {
+      return "По-кратко: " + FormulaText(q, form.formula) + " направо от " + DefiniteName(form.relation) +
+             " (" + RelationFormula(form.relation) + ").";
+    }
   }
   return {};
 }
@@ -397,8 +429,9 @@ MathText SolutionBuilder::StopResult(Quantity q, const FormulaValue& value, bool
       exactly ? ShortSolutionNumber(shown, settings_) : SolutionNumber(shown, kBoxDecimals, settings_));
 }
 
-// „Проверка“ with the lengths as written, the givens as typed:
-// a² + b² = c² and a·b = c·hc, and what their differences come from.
+// „Проверка“ with the lengths as written, the givens as typed: each checked
+// relation's two sides ("a² + b² = 3² + 4² = 25", then c² and the
+// difference), and what the differences come from.
 void SolutionBuilder::AddCheck(const DigitNotes& notes) {
   const auto length = [this](Quantity q) {
     const std::size_t i = Index(q);
@@ -410,20 +443,30 @@ void SolutionBuilder::AddCheck(const DigitNotes& notes) {
                          : SolutionBoxText(detail_.texts[i], settings_);
   };
   const auto number = [this](const ExactDecimal& v) { return ShortSolutionNumber(v, settings_); };
-  const ExactDecimal legs =
-      length(Quantity::A) * length(Quantity::A) + length(Quantity::B) * length(Quantity::B);
-  const ExactDecimal hypotenuse = length(Quantity::C) * length(Quantity::C);
-  const ExactDecimal product = length(Quantity::A) * length(Quantity::B);
-  const ExactDecimal area = length(Quantity::C) * length(Quantity::Hc);
-  solution_.check = {
-      WithNumbers("a² + b² = #² + #² = #", {text(Quantity::A), text(Quantity::B), number(legs)}),
-      WithNumbers("c² = #² = #; разлика c² − (a² + b²) = #",
-                  {text(Quantity::C), number(hypotenuse), number(hypotenuse - legs)}),
-      WithNumbers("a·b = #·# = #", {text(Quantity::A), text(Quantity::B), number(product)}),
-      WithNumbers("c·hc = #·# = #; разлика c·hc − a·b = #",
-                  {text(Quantity::C), text(Quantity::Hc), number(area), number(area - product)}),
-      ParseMathText(notes.CheckVerdict(hypotenuse - legs, area - product)),
+  // A side with its numbers: "#² + #² = #" and the texts of a, b and its value.
+  const auto side = [&](const Formula& formula, std::vector<std::string>& numbers) {
+    const NumberPattern pattern = NumberPatternOf(formula);
+    for (const Quantity q : pattern.lengths) numbers.push_back(text(q));
+    const ExactDecimal value = EvaluateExactly(formula, length).value_or(ExactDecimal());
+    numbers.push_back(number(value));
+    return std::pair{ExpressionText(formula) + " = " + pattern.text + " = #", value};
   };
+  DigitNotes::CheckDifferences differences;
+  solution_.check.clear();
+  for (std::size_t n = 0; n < kCheckedRelations.size(); ++n) {
+    using namespace formula_operators;
+    const RelationEquation& equation = EquationOf(kCheckedRelations[n]);
+    std::vector<std::string> right_numbers;
+    std::vector<std::string> left_numbers;
+    const auto [right_text, right] = side(equation.right, right_numbers);
+    const auto [left_text, left] = side(equation.left, left_numbers);
+    differences[n] = left - right;
+    left_numbers.push_back(number(differences[n]));
+    solution_.check.push_back(WithNumbers(right_text, right_numbers));
+    solution_.check.push_back(WithNumbers(
+        left_text + "; разлика " + ExpressionText(equation.left - equation.right) + " = #", left_numbers));
+  }
+  solution_.check.push_back(ParseMathText(notes.CheckVerdict(differences)));
 }
 
 }  // namespace

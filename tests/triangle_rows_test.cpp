@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "model/formula_text.h"
 #include "model/triangle_fault.h"
 #include "solution/exact_formula.h"
-#include "solution/formula_text.h"
 
 namespace rt {
 namespace {

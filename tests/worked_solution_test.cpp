@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "model/given_pair.h"
@@ -604,6 +605,26 @@ TEST(SolutionNotes, AValueTooLargeStopsBeforeAnyStep) {
 TEST(SolutionNotes, NoPairNoSolution) {
   EXPECT_EQ(SolveWithSteps(-1, "3", "4", PosixSettings()).outcome, WorkedSolution::Outcome::NoPair);
   EXPECT_EQ(SolveWithSteps(15, "3", "4", PosixSettings()).outcome, WorkedSolution::Outcome::NoPair);
+}
+
+// The school's shorter way to the hypotenuse stands exactly where the row
+// finds c after lengths it does not need: a,a1 (c = a²/a1 at once), b,hc
+// (c = b²/b1 right after b1), b,b1. Every other row reaches c as directly.
+TEST(SolutionNotes, TheShorterWayToTheHypotenuseStandsWhereTheRowTakesALongerOne) {
+  const std::map<int, std::string> shorter = {
+      {3, "По-кратко: c = a²/a1 направо от Евклидовата теорема за катета (a² = a1·c)."},
+      {6, "По-кратко: c = b²/b1 направо от Евклидовата теорема за катета (b² = b1·c)."},
+      {8, "По-кратко: c = b²/b1 направо от Евклидовата теорема за катета (b² = b1·c)."},
+  };
+  for (int row = 0; row < kGivenPairCount; ++row) {
+    const std::string text = PlainSolution(SolveWithSteps(row, "5", "3", PosixSettings()));
+    const auto expected = shorter.find(row);
+    if (expected == shorter.end()) {
+      EXPECT_EQ(text.find("По-кратко"), std::string::npos) << row;
+    } else {
+      EXPECT_NE(text.find(expected->second), std::string::npos) << row << "\n" << text;
+    }
+  }
 }
 
 // The structured form: symbols, numbers and squares as pieces of their own,

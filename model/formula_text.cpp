@@ -1,7 +1,14 @@
-#include "solution/formula_text.h"
+#include "model/formula_text.h"
+
+#include <algorithm>
 
 namespace rt {
 namespace {
+
+// Marks a length in a written pattern until it is replaced by its symbol or
+// a "#": a byte that no symbol, number or operator contains, then the
+// length's index.
+constexpr char kLengthMark = '\x01';
 
 // A written expression, with how tightly it binds, so that the operator
 // around it knows whether it needs brackets.
@@ -18,8 +25,11 @@ std::string Bracketed(const Written& x, Written::Level below) {
 }
 
 struct Notation {
-  static Written Length(Quantity q) {
-    const std::string symbol(SymbolOf(q));
+  bool marked = false;  // lengths as marks, for a pattern
+
+  Written Length(Quantity q) const {
+    const std::string symbol = marked ? std::string{kLengthMark, static_cast<char>('0' + static_cast<int>(q))}
+                                      : std::string(SymbolOf(q));
     return {symbol, Written::Operand, "", symbol};
   }
   static Written Number(int n) {
@@ -62,6 +72,35 @@ std::string ExpressionText(const Formula& formula) {
 
 std::string FormulaText(Quantity quantity, const Formula& formula) {
   return std::string(SymbolOf(quantity)) + " = " + ExpressionText(formula);
+}
+
+std::string EquationText(const Formula& left, const Formula& right) {
+  return ExpressionText(left) + " = " + ExpressionText(right);
+}
+
+NumberPattern NumberPatternOf(const Formula& formula, std::initializer_list<Quantity> numbered) {
+  Notation notation{true};
+  const std::string marked = EvaluateFormula(formula, notation).text;
+  NumberPattern pattern;
+  for (std::size_t i = 0; i < marked.size(); ++i) {
+    if (marked[i] != kLengthMark) {
+      pattern.text += marked[i];
+      continue;
+    }
+    const auto q = static_cast<Quantity>(marked[++i] - '0');
+    if (std::find(numbered.begin(), numbered.end(), q) == numbered.end()) {
+      pattern.text += SymbolOf(q);
+    } else {
+      pattern.text += '#';
+      pattern.lengths.push_back(q);
+    }
+  }
+  return pattern;
+}
+
+NumberPattern NumberPatternOf(const Formula& formula) {
+  return NumberPatternOf(formula,
+                         {Quantity::A, Quantity::B, Quantity::C, Quantity::Hc, Quantity::A1, Quantity::B1});
 }
 
 }  // namespace rt

@@ -1,4 +1,7 @@
-#include "solution/relation_texts.h"
+#include "model/relation_texts.h"
+
+#include "model/formula_text.h"
+#include "model/relations.h"
 
 namespace rt {
 
@@ -21,21 +24,9 @@ std::string_view RelationName(Relation relation) {
   return {};
 }
 
-std::string_view RelationFormula(Relation relation) {
-  switch (relation) {
-    case Relation::Pythagoras: return "c² = a² + b²";
-    case Relation::PythagorasOnLegA: return "a² = hc² + a1²";
-    case Relation::PythagorasOnLegB: return "b² = hc² + b1²";
-    case Relation::Area: return "c·hc = a·b";
-    case Relation::AltitudeSquare: return "hc² = a1·b1";
-    case Relation::LegASquare: return "a² = a1·c";
-    case Relation::LegBSquare: return "b² = b1·c";
-    case Relation::HypotenuseSum: return "c = a1 + b1";
-    case Relation::QuadraticForA1: return "a² = a1·c";
-    case Relation::QuadraticForB1: return "b² = b1·c";
-    case Relation::QuadraticForB1FromC: return "hc² = a1·b1";
-  }
-  return {};
+std::string RelationFormula(Relation relation) {
+  const RelationEquation& equation = EquationOf(relation);
+  return EquationText(equation.left, equation.right);
 }
 
 }  // namespace rt
