@@ -5,7 +5,7 @@
 // page that solves a task.
 #include <benchmark/benchmark.h>
 
-#include "solution/square_free.h"
+#include "numbers/square_free.h"
 
 namespace {
 

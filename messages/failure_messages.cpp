@@ -1,7 +1,6 @@
 #include "messages/failure_messages.h"
 
 #include "model/given_pair.h"
-#include "model/relation_texts.h"
 
 namespace rt {
 namespace {
@@ -26,13 +25,11 @@ std::string Explain(const GivenPair& pair, TriangleFault fault) {
              ": проекцията е катет в правоъгълния триъгълник, чиято хипотенуза е " + first + ".";
     case TriangleFault::ProjectionLongerThanHypotenuse:
       return "Проекцията " + second + " трябва да е по-къса от хипотенузата " + first +
-             ": двете проекции заедно образуват хипотенузата (" + RelationFormula(Relation::HypotenuseSum) +
-             ").";
+             ": двете проекции заедно образуват хипотенузата (c = a1 + b1).";
     case TriangleFault::AltitudeAboveHalfHypotenuse:
       return "Височината " + second + " може да е най-много половината от хипотенузата " + first +
-             ": височината към хипотенузата не е по-дълга от медианата c/2 (от " +
-             RelationFormula(Relation::AltitudeSquare) + " и " + RelationFormula(Relation::HypotenuseSum) +
-             " следва hc ≤ c/2).";
+             ": височината към хипотенузата не е по-дълга от медианата c/2 (от hc² = a1·b1 и c = a1 + b1 "
+             "следва hc ≤ c/2).";
     case TriangleFault::None: break;
   }
   return {};

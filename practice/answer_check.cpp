@@ -19,7 +19,7 @@ bool IsPositive(const TypedAnswer& answer) {
   return !answer.value.IsZero() && !answer.value.IsNegative();
 }
 
-bool EqualsLength(const TypedAnswer& answer, const ExactDecimal& length, const SurdValue& surd) {
+bool EqualsLength(const TypedAnswer& answer, const CutDecimal& length, const SurdValue& surd) {
   if (answer.kind == TypedAnswer::Kind::Decimal) {
     return RoundsTo(length, answer.value, answer.decimals);
   }
@@ -30,7 +30,7 @@ bool EqualsLength(const TypedAnswer& answer, const ExactDecimal& length, const S
 }
 
 // The mark of what was read, before any mistake is looked for.
-AnswerMark MarkOf(const TypedAnswer& answer, const ExactDecimal& length, const SurdValue& surd) {
+AnswerMark MarkOf(const TypedAnswer& answer, const CutDecimal& length, const SurdValue& surd) {
   switch (answer.kind) {
     case TypedAnswer::Kind::Empty: return AnswerMark::Empty;
     case TypedAnswer::Kind::Malformed: return AnswerMark::NotNumber;
@@ -54,7 +54,7 @@ std::array<bool, kQuantityCount> GivenOf(int listIndex) {
 // Whether the answer follows from the row's own steps with lengths rounded
 // on the way. The steps compute in the row's labelling: against the mirror,
 // the box of a holds what the steps call b.
-bool FollowsFromTheRowRounded(const AnswerTarget& target, const ExactDecimal& typed, int decimals) {
+bool FollowsFromTheRowRounded(const AnswerTarget& target, const CutDecimal& typed, int decimals) {
   if (!target.mirrored) {
     return FollowsFromEarlyRounding(target.listIndex, target.lengths, target.sought, typed, decimals);
   }
@@ -70,21 +70,20 @@ std::string MirrorSentence() {
          "по-дълъг, затова и той е решение.";
 }
 
-ExactDecimal Hundredths(long long value) {
-  return *Divide(ExactDecimal::OfInteger(value), ExactDecimal::OfInteger(100));
+CutDecimal Hundredths(long long value) {
+  return *Divide(CutDecimal::OfInteger(value), CutDecimal::OfInteger(100));
 }
 
 }  // namespace
 
-AnswerMark MarkOfAnswer(std::string_view typed, const ExactDecimal& length,
-                        const RegionalSettings& settings) {
+AnswerMark MarkOfAnswer(std::string_view typed, const CutDecimal& length, const RegionalSettings& settings) {
   return MarkOf(ReadTypedAnswer(typed, settings), length, std::nullopt);
 }
 
 AnswerVerdict CheckAnswer(std::string_view typed, const AnswerTarget& target,
                           const RegionalSettings& settings) {
   const TypedAnswer answer = ReadTypedAnswer(typed, settings);
-  const ExactDecimal& length = target.lengths.at(static_cast<std::size_t>(target.sought));
+  const CutDecimal& length = target.lengths.at(static_cast<std::size_t>(target.sought));
   AnswerVerdict verdict{MarkOf(answer, length, target.surd), MistakeTag::None, {}, answer.slip};
   const int decimals = answer.kind == TypedAnswer::Kind::Decimal ? answer.decimals : -1;
   switch (verdict.mark) {
@@ -226,8 +225,8 @@ std::string SummaryOf(const TaskCheck& check, const std::array<Quantity, kSought
 
 TaskCheck CheckTask(const PracticeTask& task, const std::array<std::string, kSoughtCount>& answers,
                     bool noTriangle, const RegionalSettings& settings) {
-  const ExactDecimal first = Hundredths(task.firstHundredths);
-  const ExactDecimal second = Hundredths(task.secondHundredths);
+  const CutDecimal first = Hundredths(task.firstHundredths);
+  const CutDecimal second = Hundredths(task.secondHundredths);
   const bool anyTyped = std::any_of(answers.begin(), answers.end(),
                                     [](const std::string& answer) { return !TrimmedAnswer(answer).empty(); });
   if (!anyTyped && !noTriangle) {

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "model/quantity.h"
+#include "numbers/surd.h"
 #include "practice/mistakes.h"
 #include "practice/practice_tasks.h"
 #include "runtime/regional_settings.h"
-#include "solution/surd.h"
 
 namespace rt {
 
@@ -48,7 +48,7 @@ struct AnswerTarget {
 // decimals (k ≥ 1) is right when it equals the length rounded half up to k
 // decimals; one with none only when the length is whole; an exact form
 // ("5√2", "144/13") when it equals the length.
-AnswerMark MarkOfAnswer(std::string_view typed, const ExactDecimal& length, const RegionalSettings& settings);
+AnswerMark MarkOfAnswer(std::string_view typed, const CutDecimal& length, const RegionalSettings& settings);
 
 // The whole check of a box: the mark, and for a wrong answer the mistake
 // that gives it. An answer that follows from intermediates rounded to its

@@ -96,8 +96,7 @@ std::string FractionText(const BigRational& value) {
 TypedAnswer ExactAnswer(const BigRational& value) {
   TypedAnswer answer;
   answer.kind = TypedAnswer::Kind::Form;
-  answer.value =
-      *Divide(ExactDecimal::OfInteger(numerator(value)), ExactDecimal::OfInteger(denominator(value)));
+  answer.value = *Divide(CutDecimal::OfInteger(numerator(value)), CutDecimal::OfInteger(denominator(value)));
   answer.surd = Surd::Of(value);
   return answer;
 }

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <utility>
 
+#include "runtime/utf8.h"
+
 namespace rt {
 namespace {
 
@@ -29,27 +31,12 @@ char LatinLookAlike(char32_t letter) {
   return 0;
 }
 
-// The UTF-8 character that begins at `at` (a lone byte where it is none),
-// and its code point.
-std::pair<std::string_view, char32_t> CharacterAt(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length == 1 || at + length > text.size()) return {text.substr(at, 1), lead};
-  char32_t point = lead & (0x7FU >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[at + i]);
-    if ((next & 0xC0U) != 0x80U) return {text.substr(at, 1), lead};
-    point = (point << 6U) | (next & 0x3FU);
-  }
-  return {text.substr(at, length), point};
-}
-
 }  // namespace
 
 CodeCharacters CodeCharactersOf(std::string_view text) {
   CodeCharacters read;
   for (std::size_t at = 0; at < text.size();) {
-    const auto [character, point] = CharacterAt(text, at);
+    const auto [character, point] = utf8::CharacterAt(text, at);
     at += character.size();
     // A dash of any kind, as a word processor or a phone may turn it.
     const bool dash = point == '-' || (point >= 0x2010 && point <= 0x2015) || point == 0x2212;

@@ -16,8 +16,8 @@ std::optional<std::array<double, kQuantityCount>> ExactLengths(int listIndex, do
   if (!(first > 0.0) || !(second > 0.0)) return std::nullopt;
   // The given values as the decimals they stand for (43,2, not the binary
   // number nearest to it).
-  const auto x = ExactDecimal::Parse(ShortestDecimal(first));
-  const auto y = ExactDecimal::Parse(ShortestDecimal(second));
+  const auto x = CutDecimal::Parse(ShortestDecimal(first));
+  const auto y = CutDecimal::Parse(ShortestDecimal(second));
   if (!x || !y) return std::nullopt;
   const auto triangle = ExactTriangle(listIndex, *x, *y);
   if (!triangle) return std::nullopt;

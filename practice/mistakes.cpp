@@ -96,7 +96,7 @@ constexpr std::array kMistakes = {
 
 // Whether a typed answer is a candidate value: rounded as the student
 // rounded, or, for an exact form, equal to it.
-bool Gives(const std::optional<ExactDecimal>& value, const ExactDecimal& typed, int decimals) {
+bool Gives(const std::optional<CutDecimal>& value, const CutDecimal& typed, int decimals) {
   if (!value) return false;
   return decimals < 0 ? NearlyEqual(*value, typed) : RoundsTo(*value, typed, decimals);
 }
@@ -105,14 +105,14 @@ FormulaValue Evaluate(const Formula& formula, const TriangleLengths& lengths) {
   return EvaluateExactly(formula, [&](Quantity q) { return lengths.at(static_cast<std::size_t>(q)); });
 }
 
-ExactDecimal PowerOfTen(int power) { return *ExactDecimal::Parse("1e" + std::to_string(power)); }
+CutDecimal PowerOfTen(int power) { return *CutDecimal::Parse("1e" + std::to_string(power)); }
 
 // Digits below a value's first that the exact arithmetic's cuts may move.
 constexpr int kHairDigits = 30;
 
 // The length cut after `decimals` digits rather than rounded.
-ExactDecimal Truncated(const ExactDecimal& value, int decimals) {
-  const ExactDecimal rounded = value.RoundedToDecimals(decimals);
+CutDecimal Truncated(const CutDecimal& value, int decimals) {
+  const CutDecimal rounded = value.RoundedToDecimals(decimals);
   return Compare(rounded, value) > 0 ? rounded - PowerOfTen(-decimals) : rounded;
 }
 
@@ -159,38 +159,38 @@ std::string_view MistakeTagWords(MistakeTag tag) {
   return "";
 }
 
-bool RoundsTo(const ExactDecimal& value, const ExactDecimal& typed, int decimals) {
+bool RoundsTo(const CutDecimal& value, const CutDecimal& typed, int decimals) {
   if (decimals == 0) return NearlyEqual(value, typed);
   if (value.RoundedToDecimals(decimals) == typed) return true;
   if (value.exact()) return false;
   // A value cut after 40 digits may lie a hair on the wrong side of a tie
   // that the true value meets exactly (2,25 computed as 2,2499…9).
-  const ExactDecimal hair = PowerOfTen(value.LeadingPower() - kHairDigits);
+  const CutDecimal hair = PowerOfTen(value.LeadingPower() - kHairDigits);
   return (value + hair).RoundedToDecimals(decimals) == typed ||
          (value - hair).RoundedToDecimals(decimals) == typed;
 }
 
-bool NearlyEqual(const ExactDecimal& x, const ExactDecimal& y) {
+bool NearlyEqual(const CutDecimal& x, const CutDecimal& y) {
   constexpr int kAgreeingDigits = 28;
-  const ExactDecimal difference = x - y;
+  const CutDecimal difference = x - y;
   if (difference.IsZero()) return true;
   if (x.IsZero() || y.IsZero()) return false;
   return difference.LeadingPower() < std::max(x.LeadingPower(), y.LeadingPower()) - kAgreeingDigits;
 }
 
 Diagnosis DiagnoseMistake(int listIndex, const TriangleLengths& lengths, Quantity sought,
-                          const ExactDecimal& typed, int decimals) {
+                          const CutDecimal& typed, int decimals) {
   for (const Mistake& mistake : kMistakes) {
     if (mistake.sought != sought || (mistake.row != kAnyRow && mistake.row != listIndex)) continue;
     if (Gives(Evaluate(mistake.wrong, lengths), typed, decimals)) {
       return {mistake.tag, std::string(mistake.sentence)};
     }
   }
-  const ExactDecimal& length = lengths.at(static_cast<std::size_t>(sought));
+  const CutDecimal& length = lengths.at(static_cast<std::size_t>(sought));
   if (decimals > 0 && Truncated(length, decimals) == typed) {
     return {T::Truncated, "Изглежда сте отрязали цифрите след последния знак, вместо да закръглите."};
   }
-  for (const ExactDecimal& shifted : {length * PowerOfTen(1), length * PowerOfTen(-1)}) {
+  for (const CutDecimal& shifted : {length * PowerOfTen(1), length * PowerOfTen(-1)}) {
     if (Gives(shifted, typed, decimals)) {
       return {T::DecimalSlip, "Цифрите са верни, но десетичният знак е с едно място встрани."};
     }
@@ -205,7 +205,7 @@ Diagnosis DiagnoseMistake(int listIndex, const TriangleLengths& lengths, Quantit
 }
 
 bool FollowsFromEarlyRounding(int listIndex, const TriangleLengths& lengths, Quantity sought,
-                              const ExactDecimal& typed, int decimals) {
+                              const CutDecimal& typed, int decimals) {
   if (decimals <= 0) return false;
   const auto& steps = RowOf(listIndex).steps;
   std::size_t at = 0;
@@ -214,7 +214,7 @@ bool FollowsFromEarlyRounding(int listIndex, const TriangleLengths& lengths, Qua
   // Every choice of the earlier steps rounded, the rest kept exact.
   for (unsigned rounded = 1; rounded < (1U << at); ++rounded) {
     TriangleLengths replay = lengths;
-    std::optional<ExactDecimal> value;
+    std::optional<CutDecimal> value;
     for (std::size_t step = 0; step <= at; ++step) {
       value = Evaluate(steps.at(step).formula, replay);
       if (!value) break;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "model/quantity.h"
-#include "solution/exact_decimal.h"
+#include "numbers/cut_decimal.h"
 
 namespace rt {
 
@@ -33,15 +33,15 @@ std::optional<MistakeTag> MistakeTagOfName(std::string_view name);
 std::string_view MistakeTagWords(MistakeTag tag);
 
 // The exact lengths of a task's triangle, by quantity, as the check knows them.
-using TriangleLengths = std::array<ExactDecimal, kQuantityCount>;
+using TriangleLengths = std::array<CutDecimal, kQuantityCount>;
 
 // Whether `typed`, a number with `decimals` digits after the point, is
 // `value` rounded to as many (a whole `typed` only a whole `value`).
-bool RoundsTo(const ExactDecimal& value, const ExactDecimal& typed, int decimals);
+bool RoundsTo(const CutDecimal& value, const CutDecimal& typed, int decimals);
 
 // Whether two values agree to some 28 significant digits: an exact form
 // typed, against a length known to 40.
-bool NearlyEqual(const ExactDecimal& x, const ExactDecimal& y);
+bool NearlyEqual(const CutDecimal& x, const CutDecimal& y);
 
 // A wrong answer's likely mistake and the sentence that names it with the
 // right relation: "Изглежда сте използвали a² = c·b₁. За катета a трябва
@@ -54,12 +54,12 @@ struct Diagnosis {
 };
 inline constexpr int kNoRow = -2;  // for DiagnoseMistake: no row's own mistakes, only the common ones
 Diagnosis DiagnoseMistake(int listIndex, const TriangleLengths& lengths, Quantity sought,
-                          const ExactDecimal& typed, int decimals);
+                          const CutDecimal& typed, int decimals);
 
 // Whether a decimal answer follows from the row's steps with some of the
 // lengths before the sought one rounded to the answer's decimals first.
 bool FollowsFromEarlyRounding(int listIndex, const TriangleLengths& lengths, Quantity sought,
-                              const ExactDecimal& typed, int decimals);
+                              const CutDecimal& typed, int decimals);
 
 // What the mark says of an answer that early rounding explains.
 std::string EarlyRoundingNote();

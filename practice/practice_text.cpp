@@ -56,11 +56,12 @@ TaskKey KeyOf(const PracticeTask& task, const RegionalSettings& settings) {
   TaskKey key;
   if (outcome.status == SolveStatus::Written) {
     key.texts = outcome.texts;
-    const auto hundredths = [](long long h) { return *ExactDecimal::Parse(std::to_string(h) + "e-2"); };
-    key.forms = ExactForms(task.listIndex, hundredths(task.firstHundredths),
-                           hundredths(task.secondHundredths), settings);
-    for (std::string& form : key.forms) {
-      if (!IsSurdOrFraction(form)) form.clear();
+    const auto hundredths = [](long long h) { return *CutDecimal::Parse(std::to_string(h) + "e-2"); };
+    const auto exact =
+        SurdLengths(task.listIndex, hundredths(task.firstHundredths), hundredths(task.secondHundredths));
+    key.forms = ExactFormsOfSurds(exact, settings);
+    for (std::size_t i = 0; i < kQuantityCount; ++i) {
+      if (!exact[i] || !SaysMoreThanDecimal(*exact[i])) key.forms[i].clear();
     }
   } else {
     key.noTriangle =

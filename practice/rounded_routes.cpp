@@ -119,7 +119,7 @@ class RouteWalk {
 }  // namespace
 
 bool FollowsFromRoundingOnAnyRoute(const std::array<bool, kQuantityCount>& given,
-                                   const TriangleLengths& lengths, Quantity sought, const ExactDecimal& typed,
+                                   const TriangleLengths& lengths, Quantity sought, const CutDecimal& typed,
                                    int decimals) {
   if (decimals <= 0 || given.at(static_cast<std::size_t>(sought))) return false;
   const double scale = std::pow(10.0, decimals);

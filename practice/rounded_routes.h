@@ -13,7 +13,7 @@ namespace rt {
 // decimals first, as a student writes them down. Any route counts, not only
 // the program's: b = √(c² − a²) or b = √(b₁·c), c = b²/b₁ with b₁ rounded.
 bool FollowsFromRoundingOnAnyRoute(const std::array<bool, kQuantityCount>& given,
-                                   const TriangleLengths& lengths, Quantity sought, const ExactDecimal& typed,
+                                   const TriangleLengths& lengths, Quantity sought, const CutDecimal& typed,
                                    int decimals);
 
 }  // namespace rt

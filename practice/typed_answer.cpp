@@ -46,7 +46,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The exact value of a text that the window's reading took whole: its
 // digits, with the decimal point where "." or the regional sign stands;
 // group separators are skipped.
-ExactDecimal DecimalOfDigits(std::string_view text, const RegionalSettings& settings) {
+CutDecimal DecimalOfDigits(std::string_view text, const RegionalSettings& settings) {
   std::string whole;
   std::string fraction;
   bool point = false;
@@ -66,13 +66,13 @@ ExactDecimal DecimalOfDigits(std::string_view text, const RegionalSettings& sett
     digits.push_back('.');
     digits.append(fraction);
   }
-  return *ExactDecimal::Parse(digits);
+  return *CutDecimal::Parse(digits);
 }
 
 // One operand of a form as it is read: its value, and what a teacher would
 // say about how it is written.
 struct Operand {
-  ExactDecimal value;
+  CutDecimal value;
   SurdValue surd;
   bool simplified = true;
   bool hasRoot = false;       // a √ anywhere in it
@@ -246,7 +246,7 @@ class FormReader {
     const std::optional<BigInteger> content = ContentOf(x.surd);
     const bool lowest = y.wholeLiteral && content && y.surd && y.surd->terms.size() == 1 &&
                         Gcd(*content, numerator(y.surd->terms.begin()->second)) == 1 &&
-                        !(y.value == ExactDecimal::OfInteger(1));
+                        !(y.value == CutDecimal::OfInteger(1));
     quotient.simplified = x.simplified && y.simplified && lowest;  // so no root below the line
     quotient.hasRoot = x.hasRoot || y.hasRoot;
     return Checked(std::move(quotient));

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/cut_decimal.h"
+#include "numbers/surd.h"
 #include "runtime/regional_settings.h"
-#include "solution/exact_decimal.h"
-#include "solution/surd.h"
 
 namespace rt {
 
@@ -23,7 +23,7 @@ struct TypedAnswer {
   Kind kind = Kind::Empty;
   // The value: a decimal exactly as typed; a form to some 60 significant
   // digits, or exactly where `surd` holds it.
-  ExactDecimal value;
+  CutDecimal value;
   SurdValue surd;
   int decimals = 0;        // of a decimal, as typed
   bool simplified = true;  // of a form: as a teacher leaves it (5√2, not √50 or 10/√2)

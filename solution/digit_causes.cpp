@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "model/triangle_rows.h"
+#include "numbers/decimal_text.h"
 #include "runtime/number_formatting.h"
-#include "solution/solution_numbers.h"
 
 namespace rt {
 namespace {
@@ -15,10 +15,10 @@ constexpr int kBoxDecimals = 7;
 using Value = FormulaValue;
 constexpr std::size_t Index(Quantity q) { return static_cast<std::size_t>(q); }
 
-ExactDecimal AsSingle(const ExactDecimal& x) {
-  return ExactDecimal::OfDouble(static_cast<double>(static_cast<float>(x.ToDouble())));
+CutDecimal AsSingle(const CutDecimal& x) {
+  return CutDecimal::OfDouble(static_cast<double>(static_cast<float>(x.ToDouble())));
 }
-ExactDecimal AsDouble(const ExactDecimal& x) { return ExactDecimal::OfDouble(x.ToDouble()); }
+CutDecimal AsDouble(const CutDecimal& x) { return CutDecimal::OfDouble(x.ToDouble()); }
 
 // Exact decimals with as much of the program's arithmetic as `arithmetic`
 // brings in.
@@ -28,14 +28,14 @@ struct ReplayArithmetic {
 
   bool Has(Arithmetic a) const { return arithmetic >= a; }
   Value Length(Quantity q) const { return lengths[Index(q)]; }
-  static Value Number(int n) { return ExactDecimal::OfInteger(n); }
+  static Value Number(int n) { return CutDecimal::OfInteger(n); }
   // A difference: with Doubles, of the operands as double holds them; the
   // subtraction of two close doubles is itself exact, so this is where
   // double precision loses the digits.
   Value Difference(const Value& x, const Value& y, bool add) const {
     if (!x || !y) return {};
-    const ExactDecimal u = Has(Arithmetic::Doubles) ? AsDouble(*x) : *x;
-    const ExactDecimal v = Has(Arithmetic::Doubles) ? AsDouble(*y) : *y;
+    const CutDecimal u = Has(Arithmetic::Doubles) ? AsDouble(*x) : *x;
+    const CutDecimal v = Has(Arithmetic::Doubles) ? AsDouble(*y) : *y;
     return add ? u + v : u - v;
   }
   Value Add(const Value& x, const Value& y) const { return Difference(x, y, true); }
@@ -91,7 +91,7 @@ bool GivesBox(const Value& value, Quantity q, bool single, const std::string& bo
 
 }  // namespace
 
-RowReplay::RowReplay(int listIndex, const std::array<std::optional<ExactDecimal>, kQuantityCount>& typed,
+RowReplay::RowReplay(int listIndex, const std::array<std::optional<CutDecimal>, kQuantityCount>& typed,
                      const std::array<double, kQuantityCount>& read,
                      const std::array<double, kQuantityCount>& program)
     : listIndex_(listIndex) {
@@ -101,7 +101,7 @@ RowReplay::RowReplay(int listIndex, const std::array<std::optional<ExactDecimal>
     std::array<FormulaValue, kQuantityCount>& lengths = lengths_.at(a);
     for (std::size_t i = 0; i < kQuantityCount; ++i) {
       if (!typed[i]) continue;
-      lengths[i] = arithmetic == Arithmetic::Doubles ? ExactDecimal::OfDouble(read[i]) : *typed[i];
+      lengths[i] = arithmetic == Arithmetic::Doubles ? CutDecimal::OfDouble(read[i]) : *typed[i];
       if (arithmetic >= Arithmetic::StoredB1 && IsKeptSingle(static_cast<Quantity>(i)))
         lengths[i] = AsSingle(*lengths[i]);
     }

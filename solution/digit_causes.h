@@ -53,7 +53,7 @@ class RowReplay {
  public:
   // `typed`: the two givens as typed; `read`: as the program read them
   // (b1 before single precision); `program`: the run's lengths, b1 widened.
-  RowReplay(int listIndex, const std::array<std::optional<ExactDecimal>, kQuantityCount>& typed,
+  RowReplay(int listIndex, const std::array<std::optional<CutDecimal>, kQuantityCount>& typed,
             const std::array<double, kQuantityCount>& read,
             const std::array<double, kQuantityCount>& program);
 

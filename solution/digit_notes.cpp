@@ -6,9 +6,9 @@
 #include "model/formula_text.h"
 #include "model/relations.h"
 #include "model/triangle_rows.h"
+#include "numbers/decimal_text.h"
 #include "solution/exact_form.h"
 #include "solution/exact_formula.h"
-#include "solution/solution_numbers.h"
 
 namespace rt {
 namespace {
@@ -31,13 +31,13 @@ constexpr int kMostShownDigits = 17;
 // `first` on; whole numbers in full. The first is cut and marked "…" where
 // it goes on (22,86991123… for 22,8699112367); the second is a binary
 // number's value, whose digits always go on, rounded.
-std::pair<std::string, std::string> TellApart(const ExactDecimal& meant, const ExactDecimal& kept, int first,
+std::pair<std::string, std::string> TellApart(const CutDecimal& meant, const CutDecimal& kept, int first,
                                               const RegionalSettings& settings) {
   int digits = std::max(first, kept.IsZero() ? 1 : kept.LeadingPower() + 1);
   while (digits < kMostShownDigits && meant.CutToSignificant(digits) == kept.RoundedToSignificant(digits)) {
     ++digits;
   }
-  const ExactDecimal cut = meant.CutToSignificant(digits);
+  const CutDecimal cut = meant.CutToSignificant(digits);
   const std::string ellipsis = cut == meant && cut.exact() ? "" : "…";
   return {ShortSolutionNumber(cut, settings) + ellipsis,
           ShortSolutionNumber(kept.RoundedToSignificant(digits), settings)};
@@ -45,9 +45,9 @@ std::pair<std::string, std::string> TellApart(const ExactDecimal& meant, const E
 
 }  // namespace
 
-ExactDecimal DigitNotes::MeantB1() const {
-  const std::optional<ExactDecimal>& typed = run_.typed[Index(Quantity::B1)];
-  return typed ? *typed : replay_.Value(Arithmetic::Exact, Quantity::B1).value_or(ExactDecimal());
+CutDecimal DigitNotes::MeantB1() const {
+  const std::optional<CutDecimal>& typed = run_.typed[Index(Quantity::B1)];
+  return typed ? *typed : replay_.Value(Arithmetic::Exact, Quantity::B1).value_or(CutDecimal());
 }
 
 std::string DigitNotes::B1Change() const {
@@ -57,10 +57,10 @@ std::string DigitNotes::B1Change() const {
 }
 
 std::string DigitNotes::SquareChange() const {
-  const ExactDecimal meant = MeantB1();
-  const ExactDecimal& kept = run_.kept[Index(Quantity::B1)];
-  const ExactDecimal single =
-      ExactDecimal::OfDouble(static_cast<double>(static_cast<float>((kept * kept).ToDouble())));
+  const CutDecimal meant = MeantB1();
+  const CutDecimal& kept = run_.kept[Index(Quantity::B1)];
+  const CutDecimal single =
+      CutDecimal::OfDouble(static_cast<double>(static_cast<float>((kept * kept).ToDouble())));
   const auto [meant_text, single_text] = TellApart(meant * meant, single, kFirstKeptDigits, settings_);
   return "вместо b1² = " + meant_text + " смята с " + single_text;
 }
@@ -84,7 +84,7 @@ std::string DigitNotes::Reason(DigitCause cause, Quantity q) const {
       const RowStep& step = RowOf(run_.listIndex).steps.at(worst->step);
       const int shown = std::clamp(static_cast<int>(std::ceil(worst->digitsLost)) + 2, 3, kMostShownDigits);
       const auto number = [&](double v) {
-        return ShortSolutionNumber(ExactDecimal::OfDouble(v).RoundedToSignificant(shown), settings_);
+        return ShortSolutionNumber(CutDecimal::OfDouble(v).RoundedToSignificant(shown), settings_);
       };
       const int left = std::max(0, static_cast<int>(std::lround(kDoubleDigits - worst->digitsLost)));
       const std::string remains =
@@ -96,8 +96,7 @@ std::string DigitNotes::Reason(DigitCause cause, Quantity q) const {
     case DigitCause::Written15: {
       const FormulaValue& exact = replay_.Value(Arithmetic::Exact, q);
       if (!exact) break;
-      const ExactDecimal written =
-          ExactDecimal::OfDouble(exact->ToDouble()).RoundedToSignificant(kWrittenDigits);
+      const CutDecimal written = CutDecimal::OfDouble(exact->ToDouble()).RoundedToSignificant(kWrittenDigits);
       return "записва числото с " + std::to_string(kWrittenDigits) + " значещи цифри, " +
              ShortSolutionNumber(written, settings_) + ", и чак тогава го закръглява до " +
              std::to_string(kBoxDecimals) + " знака след десетичния знак";
@@ -108,7 +107,7 @@ std::string DigitNotes::Reason(DigitCause cause, Quantity q) const {
   return "смята с около 16 значещи цифри и закръглянията ѝ местят последните знаци";
 }
 
-std::string DigitNotes::FirstDigits(const ExactDecimal& value) const {
+std::string DigitNotes::FirstDigits(const CutDecimal& value) const {
   if (value.IsZero() || !value.RoundedToDecimals(kBoxDecimals).IsZero())
     return SolutionNumber(value, kBoxDecimals, settings_);
   return ShortSolutionNumber(value.RoundedToSignificant(4), settings_);
@@ -118,7 +117,7 @@ std::string DigitNotes::ExactValue(Quantity q) const {
   const FormulaValue& exact = replay_.Value(Arithmetic::Exact, q);
   if (!exact) return {};
   const std::string& form = run_.forms[Index(q)];
-  if (IsSurdOrFraction(form)) return "= " + form + " ≈ " + SolutionNumber(*exact, kBoxDecimals, settings_);
+  if (run_.FormSaysMore(q)) return "= " + form + " ≈ " + SolutionNumber(*exact, kBoxDecimals, settings_);
   if (exact->exact() && exact->Decimals() <= kBoxDecimals)
     return "= " + ShortSolutionNumber(*exact, settings_);
   return "≈ " + FirstDigits(*exact);
@@ -211,7 +210,7 @@ struct RoundingBound {
 }  // namespace
 
 std::string DigitNotes::CheckVerdict(const CheckDifferences& differences) const {
-  if (std::all_of(differences.begin(), differences.end(), [](const ExactDecimal& d) { return d.IsZero(); })) {
+  if (std::all_of(differences.begin(), differences.end(), [](const CutDecimal& d) { return d.IsZero(); })) {
     return "Двете равенства са изпълнени точно.";
   }
   const std::vector<Quantity> checked = CheckedLengths();
@@ -247,7 +246,7 @@ std::string DigitNotes::CheckVerdict(const CheckDifferences& differences) const 
     for (std::size_t n = 0; n < kCheckedRelations.size(); ++n) {
       using namespace formula_operators;
       const RelationEquation& equation = EquationOf(kCheckedRelations[n]);
-      const ExactDecimal own =
+      const CutDecimal own =
           EvaluateExactly(equation.left - equation.right, [&](Quantity q) { return *length(q); }).value();
       if (!(std::fabs((differences[n] - own).ToDouble()) <= bound[n] * 1.01 + noise)) return false;
     }

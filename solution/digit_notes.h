@@ -7,9 +7,11 @@
 
 #include "model/quantity.h"
 #include "model/relations.h"
+#include "numbers/cut_decimal.h"
+#include "numbers/surd.h"
+#include "numbers/surd_text.h"
 #include "runtime/regional_settings.h"
 #include "solution/digit_causes.h"
-#include "solution/exact_decimal.h"
 
 namespace rt {
 
@@ -19,10 +21,17 @@ class DigitNotes {
  public:
   struct Run {
     int listIndex = -1;
-    std::array<std::optional<ExactDecimal>, kQuantityCount> typed;  // the givens as typed
-    std::array<ExactDecimal, kQuantityCount> kept;                  // the program's lengths, b1 widened
-    std::array<std::string, kQuantityCount> texts;                  // the box texts
-    std::array<std::string, kQuantityCount> forms;                  // the exact forms, where short
+    std::array<std::optional<CutDecimal>, kQuantityCount> typed;  // the givens as typed
+    std::array<CutDecimal, kQuantityCount> kept;                  // the program's lengths, b1 widened
+    std::array<std::string, kQuantityCount> texts;                // the box texts
+    std::array<std::string, kQuantityCount> forms;                // the exact forms, where short
+    std::array<SurdValue, kQuantityCount> exact;                  // the exact lengths, where surds
+
+    // Whether q has an exact form that says more than its decimal.
+    bool FormSaysMore(Quantity q) const {
+      const auto i = static_cast<std::size_t>(q);
+      return !forms[i].empty() && exact[i] && SaysMoreThanDecimal(*exact[i]);
+    }
   };
   // `run` and `replay` must outlive the notes; the settings are copied,
   // since callers often pass a temporary.
@@ -47,7 +56,7 @@ class DigitNotes {
 
   // The verdict after „Проверка“ on the differences it prints, left side
   // minus right side of each checked relation.
-  using CheckDifferences = std::array<ExactDecimal, kCheckedRelations.size()>;
+  using CheckDifferences = std::array<CutDecimal, kCheckedRelations.size()>;
   std::string CheckVerdict(const CheckDifferences& differences) const;
 
   // "= 144/13 ≈ 11,0769231", "= 25" or "≈ 5,6761229": the exact value.
@@ -56,9 +65,9 @@ class DigitNotes {
  private:
   std::string Reason(DigitCause cause, Quantity q) const;
   // Seven decimals, or the first digits of a value that they show as 0.
-  std::string FirstDigits(const ExactDecimal& value) const;
+  std::string FirstDigits(const CutDecimal& value) const;
   // b1 as typed, or as the exact computation gives it.
-  ExactDecimal MeantB1() const;
+  CutDecimal MeantB1() const;
   std::string B1Change() const;
   std::string SquareChange() const;
 

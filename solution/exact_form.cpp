@@ -1,79 +1,48 @@
 #include "solution/exact_form.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
-#include "solution/solution_numbers.h"
-#include "solution/surd.h"
+#include "model/given_pair.h"
+#include "model/triangle_rows.h"
+#include "numbers/surd.h"
+#include "solution/exact_triangle.h"
 
 namespace rt {
 namespace {
 
-using Integer = BigInteger;
-using Rational = BigRational;
+// The row's formulas in surd arithmetic.
+struct RowArithmetic {
+  const std::array<SurdValue, kQuantityCount>& lengths;  // the given ones, then each as it is computed
 
-Integer Lcm(const Integer& x, const Integer& y) { return x / Gcd(x, y) * y; }
-
-std::string Text(const Integer& n) { return (n < 0 ? "−" : "") + DecimalDigits(abs(n)); }
-
-bool IsFiniteDecimal(Integer denominator) {
-  for (const unsigned p : {2U, 5U}) {
-    while (denominator % p == 0) denominator /= p;
-  }
-  return denominator == 1;
-}
-
-std::string RationalText(const Rational& r, const RegionalSettings& settings) {
-  const Integer p = numerator(r);
-  const Integer q = denominator(r);
-  if (IsFiniteDecimal(q)) {
-    // Exactly: a quotient with a finite decimal form is not cut.
-    const auto value = Divide(ExactDecimal::OfInteger(p), ExactDecimal::OfInteger(q));
-    return ShortSolutionNumber(*value, settings);
-  }
-  return Text(p) + "/" + Text(q);
-}
-
-std::string TermText(const Integer& coefficient, const Integer& radicand) {
-  const Integer magnitude = abs(coefficient);
-  if (radicand == 1) return Text(magnitude);
-  return (magnitude == 1 ? std::string() : Text(magnitude)) + "√" + Text(radicand);
-}
-
-std::string SurdText(const Surd& s, const RegionalSettings& settings) {
-  if (s.terms.empty()) return "0";
-  if (s.terms.size() == 1 && s.terms.begin()->first == 1)
-    return RationalText(s.terms.begin()->second, settings);
-  Integer common = 1;
-  for (const auto& [n, c] : s.terms) common = Lcm(common, denominator(c));
-  // The rational part first, then by radicand; but a positive term leads
-  // a negative one, as a teacher writes √5 − 1.
-  std::vector<std::pair<Integer, Integer>> terms;  // whole numerator, radicand
-  for (const auto& [n, c] : s.terms) terms.emplace_back(numerator(c) * (common / denominator(c)), n);
-  if (terms.size() == 2 && terms[0].first < 0 && terms[1].first > 0) std::swap(terms[0], terms[1]);
-  std::string text;
-  for (const auto& [whole, n] : terms) {
-    if (text.empty()) {
-      text = (whole < 0 ? "−" : "") + TermText(whole, n);
-    } else {
-      text += (whole < 0 ? " − " : " + ") + TermText(whole, n);
-    }
-  }
-  if (common == 1) return text;
-  return (s.terms.size() > 1 ? "(" + text + ")" : text) + "/" + Text(common);
-}
-
-int Characters(const std::string& utf8) {
-  int count = 0;
-  for (const char byte : utf8) count += (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U ? 1 : 0;
-  return count;
-}
+  SurdValue Length(Quantity q) const { return lengths[static_cast<std::size_t>(q)]; }
+  static SurdValue Number(int n) { return Surd::Of(n); }
+  static SurdValue Add(const SurdValue& x, const SurdValue& y) { return surd::Add(x, y); }
+  static SurdValue Negate(const SurdValue& x) { return surd::Negate(x); }
+  static SurdValue Sub(const SurdValue& x, const SurdValue& y) { return surd::Sub(x, y); }
+  static SurdValue Mul(const SurdValue& x, const SurdValue& y) { return surd::Mul(x, y); }
+  static SurdValue Div(const SurdValue& x, const SurdValue& y) { return surd::Div(x, y); }
+  static SurdValue Sqrt(const SurdValue& x) { return surd::Sqrt(x); }
+  static SurdValue SingleSquare(const SurdValue& x) { return surd::Mul(x, x); }
+};
 
 }  // namespace
 
-std::array<std::string, kQuantityCount> ExactForms(int listIndex, const ExactDecimal& first,
-                                                   const ExactDecimal& second,
+std::array<SurdValue, kQuantityCount> SurdLengths(int listIndex, const CutDecimal& first,
+                                                  const CutDecimal& second) {
+  std::array<SurdValue, kQuantityCount> values{};
+  const auto pair = PairOfListIndex(listIndex);
+  if (!pair || !first.exact() || !second.exact() || !DescribesTriangle(listIndex, first, second)) {
+    return values;
+  }
+  values[static_cast<std::size_t>(pair->first)] = Surd::Of(first.ToRational());
+  values[static_cast<std::size_t>(pair->second)] = Surd::Of(second.ToRational());
+  RowArithmetic arithmetic{values};
+  for (const RowStep& step : RowOf(listIndex).steps) {
+    values[static_cast<std::size_t>(step.quantity)] = EvaluateFormula(step.formula, arithmetic);
+  }
+  return values;
+}
+
+std::array<std::string, kQuantityCount> ExactForms(int listIndex, const CutDecimal& first,
+                                                   const CutDecimal& second,
                                                    const RegionalSettings& settings) {
   return ExactFormsOfSurds(SurdLengths(listIndex, first, second), settings);
 }
@@ -83,16 +52,6 @@ std::array<std::string, kQuantityCount> ExactFormsOfSurds(const std::array<SurdV
   std::array<std::string, kQuantityCount> forms;
   for (std::size_t i = 0; i < kQuantityCount; ++i) forms[i] = SurdForm(values[i], settings);
   return forms;
-}
-
-std::string SurdForm(const SurdValue& value, const RegionalSettings& settings) {
-  if (!value || value->terms.size() > 2 || value->Sign() <= 0) return {};
-  std::string text = SurdText(*value, settings);
-  return Characters(text) <= kMaxExactFormLength ? text : std::string();
-}
-
-bool IsSurdOrFraction(const std::string& form) {
-  return form.find("√") != std::string::npos || form.find('/') != std::string::npos;
 }
 
 }  // namespace rt

@@ -3,15 +3,15 @@
 namespace rt {
 namespace {
 
-using Value = std::optional<ExactDecimal>;
+using Value = std::optional<CutDecimal>;
 
 // The operations on exact decimals; an operation without a value leaves
 // none.
 struct ExactArithmetic {
-  const std::function<ExactDecimal(Quantity)>& length;
+  const std::function<CutDecimal(Quantity)>& length;
 
   Value Length(Quantity q) const { return length(q); }
-  static Value Number(int n) { return ExactDecimal::OfInteger(n); }
+  static Value Number(int n) { return CutDecimal::OfInteger(n); }
   static Value Add(const Value& x, const Value& y) { return x && y ? Value(*x + *y) : Value(); }
   static Value Sub(const Value& x, const Value& y) { return x && y ? Value(*x - *y) : Value(); }
   static Value Mul(const Value& x, const Value& y) { return x && y ? Value(*x * *y) : Value(); }
@@ -23,7 +23,7 @@ struct ExactArithmetic {
 
 }  // namespace
 
-FormulaValue EvaluateExactly(const Formula& formula, const std::function<ExactDecimal(Quantity)>& length) {
+FormulaValue EvaluateExactly(const Formula& formula, const std::function<CutDecimal(Quantity)>& length) {
   ExactArithmetic arithmetic{length};
   return EvaluateFormula(formula, arithmetic);
 }

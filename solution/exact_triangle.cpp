@@ -7,15 +7,15 @@
 namespace rt {
 namespace {
 
-using Lengths = std::array<std::optional<ExactDecimal>, kQuantityCount>;
+using Lengths = std::array<std::optional<CutDecimal>, kQuantityCount>;
 
-std::optional<ExactDecimal> Evaluate(const Formula& formula, const Lengths& lengths) {
+std::optional<CutDecimal> Evaluate(const Formula& formula, const Lengths& lengths) {
   return EvaluateExactly(formula, [&lengths](Quantity q) {
-    return lengths[static_cast<std::size_t>(q)].value_or(ExactDecimal());
+    return lengths[static_cast<std::size_t>(q)].value_or(CutDecimal());
   });
 }
 
-std::optional<Lengths> GivenLengths(int listIndex, const ExactDecimal& first, const ExactDecimal& second) {
+std::optional<Lengths> GivenLengths(int listIndex, const CutDecimal& first, const CutDecimal& second) {
   const auto pair = PairOfListIndex(listIndex);
   if (!pair || first.IsNegative() || first.IsZero() || second.IsNegative() || second.IsZero())
     return std::nullopt;
@@ -38,14 +38,13 @@ bool MeetsCondition(int listIndex, const Lengths& given) {
 
 }  // namespace
 
-bool DescribesTriangle(int listIndex, const ExactDecimal& first, const ExactDecimal& second) {
+bool DescribesTriangle(int listIndex, const CutDecimal& first, const CutDecimal& second) {
   const auto given = GivenLengths(listIndex, first, second);
   return given && MeetsCondition(listIndex, *given);
 }
 
-std::optional<std::array<ExactDecimal, kQuantityCount>> ExactTriangle(int listIndex,
-                                                                      const ExactDecimal& first,
-                                                                      const ExactDecimal& second) {
+std::optional<std::array<CutDecimal, kQuantityCount>> ExactTriangle(int listIndex, const CutDecimal& first,
+                                                                    const CutDecimal& second) {
   auto lengths = GivenLengths(listIndex, first, second);
   if (!lengths || !MeetsCondition(listIndex, *lengths)) return std::nullopt;
   for (const RowStep& step : RowOf(listIndex).steps) {
@@ -54,7 +53,7 @@ std::optional<std::array<ExactDecimal, kQuantityCount>> ExactTriangle(int listIn
     if (!value) return std::nullopt;
     (*lengths)[static_cast<std::size_t>(step.quantity)] = std::move(value);
   }
-  std::array<ExactDecimal, kQuantityCount> triangle;
+  std::array<CutDecimal, kQuantityCount> triangle;
   for (std::size_t i = 0; i < kQuantityCount; ++i) triangle[i] = *(*lengths)[i];
   return triangle;
 }

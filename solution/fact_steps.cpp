@@ -9,8 +9,8 @@
 #include "model/formula_text.h"
 #include "model/relation_texts.h"
 #include "model/relations.h"
+#include "numbers/decimal_text.h"
 #include "solution/exact_form.h"
-#include "solution/solution_numbers.h"
 
 namespace rt {
 namespace {
@@ -21,7 +21,7 @@ constexpr int kDecimals = 7;
 // A value of the triangle (or one made of its values): to some 40 digits,
 // and exactly where it has a short form.
 struct Value {
-  ExactDecimal decimal;
+  CutDecimal decimal;
   SurdValue exact;
 };
 
@@ -35,7 +35,7 @@ Value operator*(const Value& x, const Value& y) {
   return {x.decimal * y.decimal, surd::Mul(x.exact, y.exact)};
 }
 Value operator/(const Value& x, const Value& y) {
-  return {Divide(x.decimal, y.decimal).value_or(ExactDecimal()), surd::Div(x.exact, y.exact)};
+  return {Divide(x.decimal, y.decimal).value_or(CutDecimal()), surd::Div(x.exact, y.exact)};
 }
 
 // The lengths as a school names them, and the angle's sides: the leg
@@ -82,9 +82,9 @@ class Writer {
   // where it is the value and "≈" where it is rounded.
   std::string Text(const Value& value, const char* unit = "") const {
     const std::string form = SurdForm(value.exact, settings_);
-    const ExactDecimal rounded = value.decimal.RoundedToDecimals(kDecimals);
+    const CutDecimal rounded = value.decimal.RoundedToDecimals(kDecimals);
     const std::string decimals = " ≈ " + SolutionNumber(rounded, kDecimals, settings_) + unit;
-    if (!form.empty()) return " = " + form + unit + (IsSurdOrFraction(form) ? decimals : "");
+    if (!form.empty()) return " = " + form + unit + (SaysMoreThanDecimal(*value.exact) ? decimals : "");
     const bool whole = value.decimal.exact() && rounded == value.decimal;
     return whole ? " = " + ShortSolutionNumber(value.decimal, settings_) + unit : decimals;
   }

@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "model/given_pair.h"
-#include "solution/real_number.h"
+#include "numbers/real_number.h"
+#include "solution/exact_form.h"
 
 namespace rt {
 namespace {
@@ -280,7 +281,7 @@ bool HoldsExactly(const Fact& fact, const FactValue& given, const ExactLengths& 
       const SurdValue square = Mul(tangent, tangent);
       for (const auto& [degrees, tangentSquare] :
            {std::pair{30, BigRational(1, 3)}, std::pair{45, BigRational(1)}, std::pair{60, BigRational(3)}}) {
-        if (given.value == ExactDecimal::OfInteger(degrees))
+        if (given.value == CutDecimal::OfInteger(degrees))
           return IsZero(Sub(square, Surd::Of(tangentSquare)));
       }
       return false;
@@ -362,7 +363,7 @@ std::optional<ExactLengths> ExactNear(const Real& a, const Real& b, const std::a
 // facts give its lengths exactly.
 TriangleQuantities QuantitiesOfLegs(const Real& a, const Real& b, const std::optional<ExactLengths>& exact) {
   const Lengths six = LengthsOf(a, b);
-  std::array<ExactDecimal, kQuantityCount> lengths;
+  std::array<CutDecimal, kQuantityCount> lengths;
   for (std::size_t q = 0; q < kQuantityCount; ++q) lengths[q] = DecimalOf(six[q]);
   return QuantitiesOf(lengths, exact ? *exact : ExactLengths{});
 }
@@ -405,7 +406,7 @@ FactSolution SolveFacts(const Fact& first, const FactValue& firstValue, const Fa
   for (std::size_t i = 0; i < 2; ++i) {
     if (facts[i].kind == FactKind::Difference && values[i].value.IsZero()) {
       facts[i].kind = FactKind::Ratio;
-      values[i] = {ExactDecimal::OfInteger(1), Surd::Of(1)};
+      values[i] = {CutDecimal::OfInteger(1), Surd::Of(1)};
     }
   }
   const std::array<Real, 2> reals = {RealOf(values[0].value), RealOf(values[1].value)};

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "model/facts.h"
-#include "solution/exact_decimal.h"
-#include "solution/surd.h"
+#include "numbers/cut_decimal.h"
+#include "numbers/surd.h"
 #include "solution/triangle_quantities.h"
 
 namespace rt {
 
 // A given fact's value: to some 40 digits, and exactly where it is a surd.
 struct FactValue {
-  ExactDecimal value;
+  CutDecimal value;
   SurdValue exact;
 };
 

@@ -16,9 +16,9 @@ constexpr int kPasses = 4;
 }  // namespace
 
 PrintedLengths::PrintedLengths(std::vector<Step> steps,
-                               const std::array<std::optional<ExactDecimal>, kQuantityCount>& given,
-                               const std::array<ExactDecimal, kQuantityCount>& boxes,
-                               const std::array<ExactDecimal, kQuantityCount>& kept)
+                               const std::array<std::optional<CutDecimal>, kQuantityCount>& given,
+                               const std::array<CutDecimal, kQuantityCount>& boxes,
+                               const std::array<CutDecimal, kQuantityCount>& kept)
     : steps_(std::move(steps)), given_(given), boxes_(boxes), kept_(kept) {
   Evaluate(decimals_);
   // Each step that does not give its box text gets more digits in the
@@ -68,7 +68,7 @@ void PrintedLengths::Evaluate(const std::array<int, kQuantityCount>& decimals) {
   for (std::size_t n = 0; n < steps_.size(); ++n) {
     const std::size_t q = Index(steps_[n].quantity);
     values_[n] = EvaluateExactly(steps_[n].formula, printed);
-    const std::optional<ExactDecimal>& value = values_[n];
+    const std::optional<CutDecimal>& value = values_[n];
     agrees_[n] = value && value->RoundedToDecimals(kBoxDecimals) == boxes_[q];
     if (decimals[q] == 0) {
       printed_[q] = boxes_[q];
@@ -100,7 +100,7 @@ std::vector<Quantity> PrintedLengths::Ancestors(std::size_t n) const {
 }
 
 int PrintedLengths::MostDecimals(Quantity q) const {
-  const ExactDecimal& kept = kept_[Index(q)];
+  const CutDecimal& kept = kept_[Index(q)];
   if (kept.IsZero()) return 0;
   return kMostSignificant - 1 - kept.LeadingPower();
 }

@@ -7,7 +7,7 @@
 
 #include "model/quantity.h"
 #include "model/triangle_rows.h"
-#include "solution/exact_decimal.h"
+#include "numbers/cut_decimal.h"
 #include "solution/exact_formula.h"
 
 namespace rt {
@@ -29,15 +29,14 @@ class PrintedLengths {
   // `given` holds the typed values of the two given lengths, `boxes` the
   // values of the six box texts, `kept` the program's own lengths (b1
   // widened from its single value).
-  PrintedLengths(std::vector<Step> steps,
-                 const std::array<std::optional<ExactDecimal>, kQuantityCount>& given,
-                 const std::array<ExactDecimal, kQuantityCount>& boxes,
-                 const std::array<ExactDecimal, kQuantityCount>& kept);
+  PrintedLengths(std::vector<Step> steps, const std::array<std::optional<CutDecimal>, kQuantityCount>& given,
+                 const std::array<CutDecimal, kQuantityCount>& boxes,
+                 const std::array<CutDecimal, kQuantityCount>& kept);
 
   // The number a step uses for the length; and whether it has more digits
   // than the box (or, for b1, is the kept value rather than the typed or
   // computed one).
-  ExactDecimal Printed(Quantity q) const { return printed_[Index(q)]; }
+  CutDecimal Printed(Quantity q) const { return printed_[Index(q)]; }
   bool Longer(Quantity q) const { return decimals_[Index(q)] > 0; }
   int Decimals(Quantity q) const { return decimals_[Index(q)]; }
 
@@ -59,12 +58,12 @@ class PrintedLengths {
   int MostDecimals(Quantity q) const;
 
   std::vector<Step> steps_;
-  std::array<std::optional<ExactDecimal>, kQuantityCount> given_;
-  std::array<ExactDecimal, kQuantityCount> boxes_;
-  std::array<ExactDecimal, kQuantityCount> kept_;
+  std::array<std::optional<CutDecimal>, kQuantityCount> given_;
+  std::array<CutDecimal, kQuantityCount> boxes_;
+  std::array<CutDecimal, kQuantityCount> kept_;
 
   std::array<int, kQuantityCount> decimals_{};  // 0: as typed or as the box writes it
-  std::array<ExactDecimal, kQuantityCount> printed_;
+  std::array<CutDecimal, kQuantityCount> printed_;
   std::vector<FormulaValue> values_;
   std::vector<bool> agrees_;
 };

@@ -5,7 +5,7 @@
 #include "model/formula_text.h"
 #include "model/relations.h"
 #include "model/triangle_rows.h"
-#include "solution/solution_numbers.h"
+#include "numbers/decimal_text.h"
 
 namespace rt {
 namespace {
@@ -44,7 +44,7 @@ const QuadraticOrigin* OriginOfRow(int listIndex) {
 }  // namespace
 
 std::vector<MathText> QuadraticWorking(int listIndex,
-                                       const std::array<std::optional<ExactDecimal>, kQuantityCount>& typed,
+                                       const std::array<std::optional<CutDecimal>, kQuantityCount>& typed,
                                        bool fails, const RegionalSettings& settings) {
   const auto& row_quadratic = RowOf(listIndex).quadratic;
   const QuadraticOrigin* origin = OriginOfRow(listIndex);
@@ -53,22 +53,22 @@ std::vector<MathText> QuadraticWorking(int listIndex,
   const auto& k = typed[static_cast<std::size_t>(row_quadratic->constant)];
   const bool minus = row_quadratic->minus;
   if (!p || !k) return {};
-  const auto number = [&settings](const ExactDecimal& v) { return ShortSolutionNumber(v, settings); };
+  const auto number = [&settings](const CutDecimal& v) { return ShortSolutionNumber(v, settings); };
   // "= 1,96", "≈ 1,9599997", or for a root that seven decimals would show
   // as 0, its first digits: "≈ 1·10⁻¹⁸".
-  const auto value_text = [&](const ExactDecimal& v) {
+  const auto value_text = [&](const CutDecimal& v) {
     if (v.exact() && v.Decimals() <= kBoxDecimals) return "= " + number(v);
     if (!v.IsZero() && v.RoundedToDecimals(kBoxDecimals).IsZero())
       return "≈ " + number(v.RoundedToSignificant(4));
     return "≈ " + SolutionNumber(v, kBoxDecimals, settings);
   };
-  const auto root_text = [&](const ExactDecimal& v) {
+  const auto root_text = [&](const CutDecimal& v) {
     return std::string(SymbolOf(row_quadratic->unknown)) + " " + value_text(v);
   };
 
-  const ExactDecimal square = *k * *k;
-  const ExactDecimal four = ExactDecimal::OfInteger(4);
-  const ExactDecimal discriminant = minus ? *p * *p - four * square : *p * *p + four * square;
+  const CutDecimal square = *k * *k;
+  const CutDecimal four = CutDecimal::OfInteger(4);
+  const CutDecimal discriminant = minus ? *p * *p - four * square : *p * *p + four * square;
   const Formula linear = LengthOf(row_quadratic->linear);
   const Formula constant = LengthOf(row_quadratic->constant);
   const Formula discriminant_formula =
@@ -90,10 +90,10 @@ std::vector<MathText> QuadraticWorking(int listIndex,
   }
   if (fails) return lines;
 
-  const ExactDecimal two = ExactDecimal::OfInteger(2);
-  const ExactDecimal root = SquareRoot(discriminant).value_or(ExactDecimal());
+  const CutDecimal two = CutDecimal::OfInteger(2);
+  const CutDecimal root = SquareRoot(discriminant).value_or(CutDecimal());
   if (minus && discriminant.IsZero()) {
-    const ExactDecimal half = Divide(*p, two).value_or(ExactDecimal());
+    const CutDecimal half = Divide(*p, two).value_or(CutDecimal());
     lines.push_back(WithNumbers("D = 0: уравнението има един двоен корен b1 = c/2 = #/2 = #.",
                                 {number(*p), number(half)}));
     lines.push_back(ParseMathText("Триъгълникът е равнобедрен: a1 = b1 и a = b."));
@@ -105,8 +105,8 @@ std::vector<MathText> QuadraticWorking(int listIndex,
                                   std::string(SymbolOf(row_quadratic->linear)) + " ± √D)/2 = (" + sign +
                                   "# ± √#)/2",
                               {number(*p), number(discriminant)}));
-  const ExactDecimal larger = Divide(minus ? *p + root : root - *p, two).value_or(ExactDecimal());
-  const ExactDecimal smaller = Divide(minus ? *p - root : -*p - root, two).value_or(ExactDecimal());
+  const CutDecimal larger = Divide(minus ? *p + root : root - *p, two).value_or(CutDecimal());
+  const CutDecimal smaller = Divide(minus ? *p - root : -*p - root, two).value_or(CutDecimal());
   lines.push_back(ParseMathText(root_text(larger) + " или " + root_text(smaller)));
   if (minus) {
     lines.push_back(

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "model/quantity.h"
+#include "numbers/cut_decimal.h"
 #include "runtime/regional_settings.h"
-#include "solution/exact_decimal.h"
 #include "solution/math_text.h"
 
 namespace rt {
@@ -16,7 +16,7 @@ namespace rt {
 // root is the length. Where the step fails (`fails`), no roots are given;
 // a negative discriminant is named. Empty for the other rows.
 std::vector<MathText> QuadraticWorking(int listIndex,
-                                       const std::array<std::optional<ExactDecimal>, kQuantityCount>& typed,
+                                       const std::array<std::optional<CutDecimal>, kQuantityCount>& typed,
                                        bool fails, const RegionalSettings& settings);
 
 }  // namespace rt

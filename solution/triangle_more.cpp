@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "numbers/decimal_text.h"
 #include "solution/exact_form.h"
 #include "solution/exact_triangle.h"
-#include "solution/solution_numbers.h"
 #include "solution/triangle_quantities.h"
 
 namespace rt {
@@ -18,7 +18,7 @@ std::string ValueText(const TriangleQuantities& triangle, TriangleQuantity q, co
                       const RegionalSettings& settings) {
   const auto i = static_cast<std::size_t>(q);
   const std::string form = SurdForm(triangle.exact[i], settings);
-  const ExactDecimal rounded = triangle.values[i].RoundedToDecimals(kDecimals);
+  const CutDecimal rounded = triangle.values[i].RoundedToDecimals(kDecimals);
   const std::string decimals = SolutionNumber(rounded, kDecimals, settings) + unit;
   if (form.empty()) return "≈ " + decimals;
   // A finite decimal form is the value itself.
@@ -28,7 +28,7 @@ std::string ValueText(const TriangleQuantities& triangle, TriangleQuantity q, co
 
 }  // namespace
 
-std::vector<MathText> MoreAboutTriangle(int listIndex, const ExactDecimal& first, const ExactDecimal& second,
+std::vector<MathText> MoreAboutTriangle(int listIndex, const CutDecimal& first, const CutDecimal& second,
                                         const RegionalSettings& settings) {
   const auto lengths = ExactTriangle(listIndex, first, second);
   if (!lengths) return {};

@@ -5,44 +5,43 @@
 namespace rt {
 namespace {
 
-ExactDecimal Quotient(const ExactDecimal& x, const ExactDecimal& y) { return *Divide(x, y); }
+CutDecimal Quotient(const CutDecimal& x, const CutDecimal& y) { return *Divide(x, y); }
 
-ExactDecimal Whole(long long n) { return ExactDecimal::OfInteger(n); }
+CutDecimal Whole(long long n) { return CutDecimal::OfInteger(n); }
 
 bool IsZero(const SurdValue& x) { return x && x->Sign() == 0; }
 
 }  // namespace
 
-ExactDecimal DegreesOfTangent(const ExactDecimal& x) {
+CutDecimal DegreesOfTangent(const CutDecimal& x) {
   // tg(θ/2) = tg θ / (1 + √(1 + tg² θ)): halved until the series of arctan
   // converges at once, then the angle doubled back.
-  static const ExactDecimal kSmall = *ExactDecimal::Parse("0.01");
-  static const ExactDecimal kNegligible = *ExactDecimal::Parse("1e-45");
-  static const ExactDecimal kPi =
-      *ExactDecimal::Parse("3.14159265358979323846264338327950288419716939937510582");
-  ExactDecimal t = x;
-  ExactDecimal times = Whole(1);
+  static const CutDecimal kSmall = *CutDecimal::Parse("0.01");
+  static const CutDecimal kNegligible = *CutDecimal::Parse("1e-45");
+  static const CutDecimal kPi = *CutDecimal::Parse("3.14159265358979323846264338327950288419716939937510582");
+  CutDecimal t = x;
+  CutDecimal times = Whole(1);
   while (Compare(t, kSmall) > 0) {
     t = Quotient(t, Whole(1) + *SquareRoot(Whole(1) + t * t));
     times = times * Whole(2);
   }
-  ExactDecimal sum = Whole(0);
-  ExactDecimal power = t;
-  const ExactDecimal square = -(t * t);
+  CutDecimal sum = Whole(0);
+  CutDecimal power = t;
+  const CutDecimal square = -(t * t);
   for (long long n = 1; Compare(power.IsNegative() ? -power : power, kNegligible) > 0; n += 2) {
     sum = sum + Quotient(power, Whole(n));
-    power = (power * square).CutToSignificant(ExactDecimal::kSignificant);
+    power = (power * square).CutToSignificant(CutDecimal::kSignificant);
   }
   return Quotient(sum * times * Whole(180), kPi);
 }
 
-TriangleQuantities QuantitiesOf(const std::array<ExactDecimal, kQuantityCount>& lengths,
+TriangleQuantities QuantitiesOf(const std::array<CutDecimal, kQuantityCount>& lengths,
                                 const std::array<SurdValue, kQuantityCount>& exact) {
-  const ExactDecimal& a = lengths[0];
-  const ExactDecimal& b = lengths[1];
-  const ExactDecimal& c = lengths[2];
-  const ExactDecimal two = Whole(2);
-  const ExactDecimal alpha = DegreesOfTangent(Quotient(a, b));
+  const CutDecimal& a = lengths[0];
+  const CutDecimal& b = lengths[1];
+  const CutDecimal& c = lengths[2];
+  const CutDecimal two = Whole(2);
+  const CutDecimal alpha = DegreesOfTangent(Quotient(a, b));
   TriangleQuantities triangle;
   triangle.values = {a,
                      b,

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "model/quantity.h"
-#include "solution/exact_decimal.h"
-#include "solution/surd.h"
+#include "numbers/cut_decimal.h"
+#include "numbers/surd.h"
 
 namespace rt {
 
@@ -42,7 +42,7 @@ inline constexpr std::array<std::string_view, kTriangleQuantityCount> kTriangleQ
 // lengths give it a short exact form (the angles then in degrees: 30, 45
 // or 60).
 struct TriangleQuantities {
-  std::array<ExactDecimal, kTriangleQuantityCount> values;
+  std::array<CutDecimal, kTriangleQuantityCount> values;
   std::array<SurdValue, kTriangleQuantityCount> exact;
   bool exactAngles = false;
 };
@@ -50,10 +50,10 @@ struct TriangleQuantities {
 // The quantities of the triangle with these six lengths (a, b, c, hc, a1,
 // b1, each to 40 digits), exact where the lengths they come from are given
 // exactly too.
-TriangleQuantities QuantitiesOf(const std::array<ExactDecimal, kQuantityCount>& lengths,
+TriangleQuantities QuantitiesOf(const std::array<CutDecimal, kQuantityCount>& lengths,
                                 const std::array<SurdValue, kQuantityCount>& exact);
 
 // arctan x in degrees, for x > 0, to some 35 significant digits.
-ExactDecimal DegreesOfTangent(const ExactDecimal& x);
+CutDecimal DegreesOfTangent(const CutDecimal& x);
 
 }  // namespace rt

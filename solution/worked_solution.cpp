@@ -10,6 +10,7 @@
 #include "model/relation_texts.h"
 #include "model/relations.h"
 #include "model/triangle_rows.h"
+#include "numbers/decimal_text.h"
 #include "runtime/number_formatting.h"
 #include "solution/digit_causes.h"
 #include "solution/digit_notes.h"
@@ -17,7 +18,6 @@
 #include "solution/exact_formula.h"
 #include "solution/printed_lengths.h"
 #include "solution/quadratic_working.h"
-#include "solution/solution_numbers.h"
 #include "solution/triangle_more.h"
 
 namespace rt {
@@ -115,8 +115,8 @@ class SolutionBuilder {
   const SolveOutcome& outcome_;
   const RegionalSettings& settings_;
   WorkedSolution solution_;
-  DigitNotes::Run run_;                             // the givens as typed, the program's lengths, the boxes
-  std::array<ExactDecimal, kQuantityCount> boxes_;  // the box texts' values
+  DigitNotes::Run run_;                           // the givens as typed, the program's lengths, the boxes
+  std::array<CutDecimal, kQuantityCount> boxes_;  // the box texts' values
   std::optional<RowReplay> replay_;
   std::vector<PrintedLengths::Step> steps_;
 };
@@ -134,12 +134,15 @@ WorkedSolution SolutionBuilder::Build() {
   run_.texts = detail_.texts;
   const auto& first = run_.typed[Index(pair->first)];
   const auto& second = run_.typed[Index(pair->second)];
-  if (first && second) run_.forms = ExactForms(detail_.listIndex, *first, *second, settings_);
+  if (first && second) {
+    run_.exact = SurdLengths(detail_.listIndex, *first, *second);
+    run_.forms = ExactFormsOfSurds(run_.exact, settings_);
+  }
 
   std::array<double, kQuantityCount> read{};
   for (const SolveDetail::Given& given : detail_.given) read[Index(given.quantity)] = given.reading.value;
   for (std::size_t i = 0; i < kQuantityCount; ++i) {
-    run_.kept[i] = ExactDecimal::OfDouble(detail_.values[i]);
+    run_.kept[i] = CutDecimal::OfDouble(detail_.values[i]);
     boxes_[i] = ValueOfBoxText(detail_.texts[i], settings_);
   }
   replay_.emplace(detail_.listIndex, run_.typed, read, detail_.values);
@@ -166,7 +169,7 @@ void SolutionBuilder::DescribeGiven() {
       solution_.given.push_back(std::move(text));
       continue;
     }
-    const auto value = ExactDecimal::Parse(ShortestDecimal(given.reading.value));
+    const auto value = CutDecimal::Parse(ShortestDecimal(given.reading.value));
     run_.typed[Index(given.quantity)] = value;
     if (given.text.find_first_of("0123456789") == std::string::npos) {
       // No number at all: the text as typed.
@@ -176,7 +179,7 @@ void SolutionBuilder::DescribeGiven() {
       continue;
     }
     solution_.given.push_back(
-        Equation(given.quantity, "=", ShortSolutionNumber(value.value_or(ExactDecimal()), settings_)));
+        Equation(given.quantity, "=", ShortSolutionNumber(value.value_or(CutDecimal()), settings_)));
   }
 }
 
@@ -276,12 +279,12 @@ bool SolutionBuilder::PrintedExactly(Quantity q, const PrintedLengths& printed) 
   const std::size_t i = Index(q);
   const bool adds = AddsDigits(q, printed);
   if (run_.typed[i] && !adds) return true;
-  const ExactDecimal written = adds ? printed.Printed(q) : boxes_[i];
+  const CutDecimal written = adds ? printed.Printed(q) : boxes_[i];
   if (run_.typed[i]) return written == *run_.typed[i];
   // The replay cuts its roots, so √96·√96/10 is not 9,6 there; the school
   // form, a decimal where the length has one, is exact.
   const std::string& form = run_.forms[i];
-  if (!form.empty() && !IsSurdOrFraction(form)) return ValueOfBoxText(form, settings_) == written;
+  if (!form.empty() && !run_.FormSaysMore(q)) return ValueOfBoxText(form, settings_) == written;
   const FormulaValue& exact = replay_->Value(Arithmetic::Exact, q);
   return exact && exact->exact() && *exact == written;
 }
@@ -341,7 +344,7 @@ void SolutionBuilder::AddStep(std::size_t n, const PrintedLengths& printed, cons
   // The school's exact form where it says more than the decimal, and the box
   // is that exact length rounded: "c = 5√2 ≈ 7,0710678".
   const std::string& form = run_.forms[i];
-  step.result = box_note.empty() && !exactly && IsSurdOrFraction(form)
+  step.result = box_note.empty() && !exactly && run_.FormSaysMore(q)
                     ? Equation(q, "= " + form + " ≈", SolutionBoxText(detail_.texts[i], settings_))
                     : Equation(q, exactly ? "=" : "≈", detail_.texts[i]);
   // Where the printed numbers give no value (a root of a negative number),
@@ -422,7 +425,7 @@ MathText SolutionBuilder::StopResult(Quantity q, const FormulaValue& value, bool
   }
   if (outcome_.status == SolveStatus::Written)
     return Equation(q, run_.kept[i].IsZero() ? "=" : "≈", SolutionBoxText(detail_.texts[i], settings_));
-  const ExactDecimal shown = agrees && value ? *value : run_.kept[i];
+  const CutDecimal shown = agrees && value ? *value : run_.kept[i];
   const bool exactly = shown.exact() && shown.Decimals() <= kBoxDecimals;
   return Equation(
       q, exactly ? "=" : "≈",
@@ -442,12 +445,12 @@ void SolutionBuilder::AddCheck(const DigitNotes& notes) {
     return run_.typed[i] ? ShortSolutionNumber(*run_.typed[i], settings_)
                          : SolutionBoxText(detail_.texts[i], settings_);
   };
-  const auto number = [this](const ExactDecimal& v) { return ShortSolutionNumber(v, settings_); };
+  const auto number = [this](const CutDecimal& v) { return ShortSolutionNumber(v, settings_); };
   // A side with its numbers: "#² + #² = #" and the texts of a, b and its value.
   const auto side = [&](const Formula& formula, std::vector<std::string>& numbers) {
     const NumberPattern pattern = NumberPatternOf(formula);
     for (const Quantity q : pattern.lengths) numbers.push_back(text(q));
-    const ExactDecimal value = EvaluateExactly(formula, length).value_or(ExactDecimal());
+    const CutDecimal value = EvaluateExactly(formula, length).value_or(CutDecimal());
     numbers.push_back(number(value));
     return std::pair{ExpressionText(formula) + " = " + pattern.text + " = #", value};
   };

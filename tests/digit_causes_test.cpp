@@ -267,11 +267,11 @@ TEST(RowReplay, NamesTheFirstArithmeticThatGivesTheBox) {
   for (const Case& c : cases) {
     SolveDetail detail;
     SolveTriangle(InputForTypedPair(c.row, c.first, c.second), PosixSettings(), detail);
-    std::array<std::optional<ExactDecimal>, kQuantityCount> typed;
+    std::array<std::optional<CutDecimal>, kQuantityCount> typed;
     std::array<double, kQuantityCount> read{};
     for (const SolveDetail::Given& given : detail.given) {
       typed[static_cast<std::size_t>(given.quantity)] =
-          ExactDecimal::Parse(given.quantity == detail.given[0].quantity ? c.first : c.second);
+          CutDecimal::Parse(given.quantity == detail.given[0].quantity ? c.first : c.second);
       read[static_cast<std::size_t>(given.quantity)] = given.reading.value;
     }
     const RowReplay replay(c.row, typed, read, detail.values);
@@ -283,9 +283,9 @@ TEST(RowReplay, NamesTheFirstArithmeticThatGivesTheBox) {
 TEST(RowReplay, CountsTheDigitsThatADifferenceLoses) {
   SolveDetail detail;
   SolveTriangle(InputForTypedPair(kAHc, "1000", "999.9999999"), PosixSettings(), detail);
-  std::array<std::optional<ExactDecimal>, kQuantityCount> typed;
-  typed[static_cast<std::size_t>(Quantity::A)] = ExactDecimal::OfInteger(1000);
-  typed[static_cast<std::size_t>(Quantity::Hc)] = ExactDecimal::Parse("999.9999999");
+  std::array<std::optional<CutDecimal>, kQuantityCount> typed;
+  typed[static_cast<std::size_t>(Quantity::A)] = CutDecimal::OfInteger(1000);
+  typed[static_cast<std::size_t>(Quantity::Hc)] = CutDecimal::Parse("999.9999999");
   std::array<double, kQuantityCount> read{};
   read[static_cast<std::size_t>(Quantity::A)] = 1000;
   read[static_cast<std::size_t>(Quantity::Hc)] = 999.9999999;
@@ -297,8 +297,8 @@ TEST(RowReplay, CountsTheDigitsThatADifferenceLoses) {
   EXPECT_EQ(worst->larger, 1e6);
   EXPECT_EQ(replay.ExactlyNoTriangleAt(), std::nullopt);
   EXPECT_EQ(RowReplay::SignOf(std::nullopt), StepSign::Fails);
-  EXPECT_EQ(RowReplay::SignOf(ExactDecimal::OfInteger(-2)), StepSign::Negative);
-  EXPECT_EQ(RowReplay::SignOf(ExactDecimal()), StepSign::Zero);
+  EXPECT_EQ(RowReplay::SignOf(CutDecimal::OfInteger(-2)), StepSign::Negative);
+  EXPECT_EQ(RowReplay::SignOf(CutDecimal()), StepSign::Zero);
 }
 
 // A kept b1 that only the eleventh digit tells from the meant one.
@@ -306,10 +306,10 @@ TEST(DigitNotes, ShowAsManyDigitsAsTellTheKeptB1Apart) {
   constexpr int kRow = kHcB1;
   DigitNotes::Run run;
   run.listIndex = kRow;
-  run.typed[static_cast<std::size_t>(Quantity::Hc)] = ExactDecimal::OfInteger(1);
-  run.typed[static_cast<std::size_t>(Quantity::B1)] = ExactDecimal::Parse("1.0000000001");
-  run.kept[static_cast<std::size_t>(Quantity::B1)] = ExactDecimal::OfInteger(1);
-  std::array<std::optional<ExactDecimal>, kQuantityCount> typed = run.typed;
+  run.typed[static_cast<std::size_t>(Quantity::Hc)] = CutDecimal::OfInteger(1);
+  run.typed[static_cast<std::size_t>(Quantity::B1)] = CutDecimal::Parse("1.0000000001");
+  run.kept[static_cast<std::size_t>(Quantity::B1)] = CutDecimal::OfInteger(1);
+  std::array<std::optional<CutDecimal>, kQuantityCount> typed = run.typed;
   std::array<double, kQuantityCount> read{};
   read[static_cast<std::size_t>(Quantity::Hc)] = 1;
   read[static_cast<std::size_t>(Quantity::B1)] = 1.0000000001;

@@ -14,8 +14,7 @@ using test::EnglishUsSettings;
 std::array<std::string, kQuantityCount> Forms(std::string_view pair, std::string_view first,
                                               std::string_view second,
                                               const RegionalSettings& settings = BulgarianSettings()) {
-  return ExactForms(*ListIndexOfText(pair), *ExactDecimal::Parse(first), *ExactDecimal::Parse(second),
-                    settings);
+  return ExactForms(*ListIndexOfText(pair), *CutDecimal::Parse(first), *CutDecimal::Parse(second), settings);
 }
 
 // The lengths as a textbook writes them; "" where no short form exists.
@@ -66,9 +65,32 @@ TEST(ExactFormTest, FollowsTheRegionalDecimalSignAndStaysShort) {
     for (const char byte : form) characters += (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U ? 1 : 0;
     EXPECT_LE(characters, kMaxExactFormLength) << form;
   }
-  EXPECT_TRUE(IsSurdOrFraction("5√2"));
-  EXPECT_TRUE(IsSurdOrFraction("144/13"));
-  EXPECT_FALSE(IsSurdOrFraction("2,4"));
+}
+
+// A form says more than the decimal where it holds a root or a fraction
+// whose decimal goes on; 12/5 is 2,4 and says nothing more.
+TEST(ExactForms, SayMoreThanTheDecimalWhereTheyHoldARootOrAnEndlessFraction) {
+  struct Case {
+    Surd value;
+    bool saysMore;
+  };
+  Surd root_pair = Surd::Of(BigRational(1, 2), 61);
+  root_pair.Add(1, BigRational(-3, 2));
+  const Case cases[] = {
+      {Surd::Of(5, 2), true},                  // 5√2
+      {Surd::Of(BigRational(144, 13)), true},  // 144/13
+      {Surd::Of(BigRational(1, 3)), true},
+      {Surd::Of(BigRational(7, 6)), true},    // 6 = 2·3: endless
+      {root_pair, true},                      // (√61 − 3)/2
+      {Surd::Of(BigRational(12, 5)), false},  // 2,4
+      {Surd::Of(BigRational(1, 8)), false},   // 0,125
+      {Surd::Of(BigRational(3, 40)), false},  // 0,075
+      {Surd::Of(25), false},
+      {Surd(), false},  // 0
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SaysMoreThanDecimal(c.value), c.saysMore) << SurdForm(c.value, test::PosixSettings());
+  }
 }
 
 }  // namespace

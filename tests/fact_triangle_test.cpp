@@ -336,11 +336,11 @@ TEST(FactTriangle, ReadsEveryNameAndSaysWhatIsWrong) {
   for (const char* text : {"a:b=3:4", "a:b=3/4", "a:b=0.75"}) {
     const FactReading reading = ReadFact(text, RegionalSettings::Posix());
     ASSERT_TRUE(reading.ok) << text;
-    EXPECT_EQ(reading.given.value.value, *ExactDecimal::Parse("0.75")) << text;
+    EXPECT_EQ(reading.given.value.value, *CutDecimal::Parse("0.75")) << text;
   }
   RegionalSettings bulgarian;
   bulgarian.decimalSeparator = ",";
-  EXPECT_EQ(ReadFact("c=2,5", bulgarian).given.value.value, *ExactDecimal::Parse("2.5"));
+  EXPECT_EQ(ReadFact("c=2,5", bulgarian).given.value.value, *CutDecimal::Parse("2.5"));
   const std::vector<std::pair<const char*, const char*>> wrong = {
       {"a 3",
        "Даденото „a 3“ не е във вида ИМЕ=СТОЙНОСТ (например a=3, S=24, alpha=30, sin(alpha)=3/5, "

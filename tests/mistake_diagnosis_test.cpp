@@ -127,15 +127,15 @@ struct TaskTargets {
 
 std::vector<TaskTargets> TasksOfHundredSets() {
   std::vector<TaskTargets> all;
-  const ExactDecimal hundredth = *ExactDecimal::Parse("0.01");
+  const CutDecimal hundredth = *CutDecimal::Parse("0.01");
   for (std::uint32_t variant = 0; variant < 100; ++variant) {
     PracticeSet set;
     set.variant = variant * 10;
     set.options.easy = variant % 3 == 0;
     for (const PracticeTask& task : TasksOf(set)) {
       const auto exact =
-          ExactTriangle(task.listIndex, ExactDecimal::OfInteger(task.firstHundredths) * hundredth,
-                        ExactDecimal::OfInteger(task.secondHundredths) * hundredth);
+          ExactTriangle(task.listIndex, CutDecimal::OfInteger(task.firstHundredths) * hundredth,
+                        CutDecimal::OfInteger(task.secondHundredths) * hundredth);
       if (!exact) continue;
       TaskTargets t{task, {}, {}};
       for (std::size_t i = 0; i < kQuantityCount; ++i) t.lengths[i] = (*exact)[i].ToDouble();
@@ -253,7 +253,7 @@ TEST(MistakeDiagnosis, EarlyRoundingIsRightWithANote) {
   // b = √(3,6·3,3) = 3,446…, which a student writes 3,4.
   AnswerTarget target;
   target.listIndex = 12;
-  const auto exact = ExactTriangle(12, ExactDecimal::OfInteger(1), *ExactDecimal::Parse("0.3"));
+  const auto exact = ExactTriangle(12, CutDecimal::OfInteger(1), *CutDecimal::Parse("0.3"));
   ASSERT_TRUE(exact);
   target.lengths = *exact;
   target.sought = Quantity::A;
@@ -280,7 +280,7 @@ TEST(MistakeDiagnosis, EarlyRoundingIsRightWithANote) {
   // 4/1,2 = 3,33…, written 3,3.
   AnswerTarget quadratic;
   quadratic.listIndex = 7;
-  const auto fromQuadratic = ExactTriangle(7, ExactDecimal::OfInteger(2), ExactDecimal::OfInteger(2));
+  const auto fromQuadratic = ExactTriangle(7, CutDecimal::OfInteger(2), CutDecimal::OfInteger(2));
   ASSERT_TRUE(fromQuadratic);
   quadratic.lengths = *fromQuadratic;
   quadratic.sought = Quantity::C;
@@ -498,7 +498,7 @@ TEST(MistakeDiagnosis, ANegativeRootIsNamedThoughItsMarkIsTheSign) {
   // a,b1 with a = 6, b1 = 9: a1² + 9·a1 − 36 = 0 has the roots 3 and −12.
   AnswerTarget target;
   target.listIndex = 4;
-  target.lengths = *ExactTriangle(4, ExactDecimal::OfInteger(6), ExactDecimal::OfInteger(9));
+  target.lengths = *ExactTriangle(4, CutDecimal::OfInteger(6), CutDecimal::OfInteger(9));
   target.sought = Quantity::A1;
   const AnswerVerdict negative = CheckAnswer("-12", target, BulgarianSettings());
   EXPECT_EQ(negative.mark, AnswerMark::NotPositive);
@@ -513,7 +513,7 @@ TEST(MistakeDiagnosis, TwoMistakesOfOneValueAreNamedByHowTheStudentGotThere) {
   // a,b 6 8: a² = c·b1 gives √(10·6,4) = 8, which is also b's value.
   AnswerTarget target;
   target.listIndex = 0;
-  target.lengths = *ExactTriangle(0, ExactDecimal::OfInteger(6), ExactDecimal::OfInteger(8));
+  target.lengths = *ExactTriangle(0, CutDecimal::OfInteger(6), CutDecimal::OfInteger(8));
   target.sought = Quantity::A1;
   // a1 = b²/c = 6,4 = b1: the relation mixed up, not "that is b1".
   const AnswerVerdict swapped = CheckAnswer("6,4", target, BulgarianSettings());
@@ -534,10 +534,10 @@ TEST(MistakeDiagnosis, TwoMistakesOfOneValueAreNamedByHowTheStudentGotThere) {
 
 TEST(MistakeDiagnosis, ARightAnswerOrANegativeOneIsNoOtherLength) {
   // a,b 6 8: asked directly, the length's own value names no mistake.
-  const auto lengths = *ExactTriangle(0, ExactDecimal::OfInteger(6), ExactDecimal::OfInteger(8));
-  EXPECT_EQ(DiagnoseMistake(0, lengths, Quantity::C, ExactDecimal::OfInteger(10), 0).tag, T::None);
-  EXPECT_EQ(DiagnoseMistake(0, lengths, Quantity::C, ExactDecimal::OfInteger(-6), 0).tag, T::None);
-  EXPECT_EQ(DiagnoseMistake(0, lengths, Quantity::C, ExactDecimal::OfInteger(6), 0).tag, T::OtherLength);
+  const auto lengths = *ExactTriangle(0, CutDecimal::OfInteger(6), CutDecimal::OfInteger(8));
+  EXPECT_EQ(DiagnoseMistake(0, lengths, Quantity::C, CutDecimal::OfInteger(10), 0).tag, T::None);
+  EXPECT_EQ(DiagnoseMistake(0, lengths, Quantity::C, CutDecimal::OfInteger(-6), 0).tag, T::None);
+  EXPECT_EQ(DiagnoseMistake(0, lengths, Quantity::C, CutDecimal::OfInteger(6), 0).tag, T::OtherLength);
 }
 
 TEST(MistakeDiagnosis, AnUnsimplifiedWholeOrDecimalLengthGetsItsPlainForm) {
@@ -557,7 +557,7 @@ TEST(MistakeDiagnosis, AnUnsimplifiedWholeOrDecimalLengthGetsItsPlainForm) {
 TEST(MistakeDiagnosis, TruncatedDigitsAreToldFromRoundedOnes) {
   AnswerTarget target;
   target.listIndex = 0;
-  target.lengths = *ExactTriangle(0, ExactDecimal::OfInteger(1), ExactDecimal::OfInteger(2));
+  target.lengths = *ExactTriangle(0, CutDecimal::OfInteger(1), CutDecimal::OfInteger(2));
   target.sought = Quantity::C;  // √5 = 2,2360679…
   EXPECT_EQ(CheckAnswer("2,236", target, BulgarianSettings()).mark, AnswerMark::Right);
   EXPECT_EQ(CheckAnswer("2,23606", target, BulgarianSettings()).tag, T::Truncated);

@@ -342,7 +342,7 @@ TEST(PracticeTasks, GivenValuesAreWhatATextbookPrints) {
   }
 }
 
-const ExactDecimal kHundredth = *ExactDecimal::Parse("0.01");
+const CutDecimal kHundredth = *CutDecimal::Parse("0.01");
 
 TEST(PracticeTasks, TasksWithATriangleSolveAndTheOthersFailWithTheirFault) {
   int no_triangle = 0;
@@ -364,8 +364,8 @@ TEST(PracticeTasks, TasksWithATriangleSolveAndTheOthersFailWithTheirFault) {
         EXPECT_FALSE(all_whole) << Describe(task);
         // The key, the boxes and the check agree to the seventh decimal.
         const auto lengths =
-            ExactTriangle(task.listIndex, ExactDecimal::OfInteger(task.firstHundredths) * kHundredth,
-                          ExactDecimal::OfInteger(task.secondHundredths) * kHundredth);
+            ExactTriangle(task.listIndex, CutDecimal::OfInteger(task.firstHundredths) * kHundredth,
+                          CutDecimal::OfInteger(task.secondHundredths) * kHundredth);
         ASSERT_TRUE(lengths);
         for (int q = 0; q < kQuantityCount; ++q) {
           const auto i = static_cast<std::size_t>(q);
@@ -465,7 +465,7 @@ TEST(AnswerCheck, FollowsTheRuleAtItsEdges) {
       {" \t", "2.4", AnswerMark::Empty},
   };
   for (const AnswerRow& row : table) {
-    EXPECT_EQ(MarkOfAnswer(row.typed, *ExactDecimal::Parse(row.exact), BulgarianSettings()), row.expected)
+    EXPECT_EQ(MarkOfAnswer(row.typed, *CutDecimal::Parse(row.exact), BulgarianSettings()), row.expected)
         << row.typed;
   }
 }
@@ -477,10 +477,10 @@ TEST(AnswerCheck, TheRuleShownToTheStudentUsesTheRegionalSign) {
 
 TEST(AnswerCheck, ReadsTheRegionalSigns) {
   // In en_US "," groups digits: "2,4" is no number there, "1,234.5" is one.
-  EXPECT_EQ(MarkOfAnswer("2,4", *ExactDecimal::Parse("2.4"), EnglishUsSettings()), AnswerMark::NotNumber);
-  EXPECT_EQ(MarkOfAnswer("2.4", *ExactDecimal::Parse("2.4"), EnglishUsSettings()), AnswerMark::Right);
-  EXPECT_EQ(MarkOfAnswer("1,234.5", *ExactDecimal::Parse("1234.5"), EnglishUsSettings()), AnswerMark::Right);
-  EXPECT_EQ(MarkOfAnswer("2,4", *ExactDecimal::Parse("2.4"), PosixSettings()), AnswerMark::NotNumber);
+  EXPECT_EQ(MarkOfAnswer("2,4", *CutDecimal::Parse("2.4"), EnglishUsSettings()), AnswerMark::NotNumber);
+  EXPECT_EQ(MarkOfAnswer("2.4", *CutDecimal::Parse("2.4"), EnglishUsSettings()), AnswerMark::Right);
+  EXPECT_EQ(MarkOfAnswer("1,234.5", *CutDecimal::Parse("1234.5"), EnglishUsSettings()), AnswerMark::Right);
+  EXPECT_EQ(MarkOfAnswer("2,4", *CutDecimal::Parse("2.4"), PosixSettings()), AnswerMark::NotNumber);
 }
 
 PracticeTask TaskOf(int row, long long first, long long second) {

@@ -1,7 +1,7 @@
 // The 50-digit floats' own functions against published constants (e, π,
 // ln 2) and mpmath's values at 60 digits, to 45 digits.
 
-#include "solution/real_number.h"
+#include "numbers/real_number.h"
 
 #include <gtest/gtest.h>
 
@@ -68,10 +68,10 @@ TEST(RealNumber, WholePowersAndTheDecimalOfAFloat) {
   EXPECT_EQ(DecimalOf(Real(1)).PlainDigits(0), "1");
   // 42 significant digits are kept, and a float with no more is exact:
   // 2⁻⁶⁰ has 42, 2⁻⁶¹ has 43 (then cut to 40 and marked inexact).
-  const ExactDecimal sixty = DecimalOf(IntPower(Real(2), -60));
+  const CutDecimal sixty = DecimalOf(IntPower(Real(2), -60));
   EXPECT_TRUE(sixty.exact());
   EXPECT_EQ(sixty.PlainDigits(60), "0.000000000000000000867361737988403547205962240695953369140625");
-  const ExactDecimal sixtyOne = DecimalOf(IntPower(Real(2), -61));
+  const CutDecimal sixtyOne = DecimalOf(IntPower(Real(2), -61));
   EXPECT_FALSE(sixtyOne.exact());
   EXPECT_EQ(sixtyOne.PlainDigits(58), "0.0000000000000000004336808689942017736029811203479766845703");
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/failure_messages.h"
 #include "model/formula_text.h"
 #include "model/relation_texts.h"
 #include "solution/exact_formula.h"
@@ -23,11 +24,10 @@ const std::vector<std::array<std::string_view, kQuantityCount>> kTriangles = {
     {"20", "15", "25", "12", "16", "9"},
 };
 
-ExactDecimal ValueOf(const Formula& formula, const std::array<std::string_view, kQuantityCount>& triangle) {
-  return EvaluateExactly(formula,
-                         [&](Quantity q) {
-                           return ExactDecimal::Parse(triangle.at(static_cast<std::size_t>(q))).value();
-                         })
+CutDecimal ValueOf(const Formula& formula, const std::array<std::string_view, kQuantityCount>& triangle) {
+  return EvaluateExactly(
+             formula,
+             [&](Quantity q) { return CutDecimal::Parse(triangle.at(static_cast<std::size_t>(q))).value(); })
       .value();
 }
 
@@ -135,6 +135,24 @@ TEST(RelationsTest, QuadraticsComeFromTwoRelations) {
     used.push_back(step.quantity);
     EXPECT_EQ(Sorted(used), LengthsOf(first.left, right)) << k;
   }
+}
+
+// The window's failure texts write their relations out, so that the
+// window's module does without the formula printer; they must quote the
+// table as it prints them.
+TEST(RelationsTest, TheWindowsFailureTextsQuoteTheTable) {
+  const std::string sum = RelationFormula(Relation::HypotenuseSum);
+  const std::string altitude = RelationFormula(Relation::AltitudeSquare);
+  for (const int row : {10, 11}) {
+    const std::string text =
+        DescribeFailure(row, RuntimeError::InvalidOperation, TriangleFault::ProjectionLongerThanHypotenuse)
+            .explanation;
+    EXPECT_NE(text.find("(" + sum + ")"), std::string::npos) << text;
+  }
+  const std::string half =
+      DescribeFailure(9, RuntimeError::InvalidOperation, TriangleFault::AltitudeAboveHalfHypotenuse)
+          .explanation;
+  EXPECT_NE(half.find("(от " + altitude + " и " + sum + " следва"), std::string::npos) << half;
 }
 
 TEST(RelationsTest, SubstitutionReplacesEveryOccurrence) {

@@ -1,11 +1,11 @@
 // The square-free split of large numbers behind the exact forms, where
 // trial division leaves a rest of three primes or more. Each expected
 // split from SymPy's factorint.
-#include "solution/square_free.h"
+#include "numbers/square_free.h"
 
 #include <gtest/gtest.h>
 
-#include "solution/surd.h"
+#include "numbers/surd.h"
 
 namespace rt {
 namespace {

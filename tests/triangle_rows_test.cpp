@@ -110,10 +110,10 @@ TEST(TriangleRowsTest, EveryRowGivesTheTriangleExactly) {
   for (const Triangle& triangle : triangles) {
     for (int k = 0; k < kGivenPairCount; ++k) {
       const GivenPair& pair = kGivenPairs.at(static_cast<std::size_t>(k));
-      std::array<std::optional<ExactDecimal>, kQuantityCount> values{};
+      std::array<std::optional<CutDecimal>, kQuantityCount> values{};
       for (const Quantity q : {pair.first, pair.second}) {
         values.at(static_cast<std::size_t>(q)) =
-            ExactDecimal::Parse(triangle.lengths.at(static_cast<std::size_t>(q)));
+            CutDecimal::Parse(triangle.lengths.at(static_cast<std::size_t>(q)));
       }
       for (const RowStep& step : RowOf(k).steps) {
         const FormulaValue value = EvaluateExactly(
@@ -125,8 +125,8 @@ TEST(TriangleRowsTest, EveryRowGivesTheTriangleExactly) {
       const bool mirrored = k == 9 && triangle.lengths[0] == "20";
       for (int q = 0; q < kQuantityCount; ++q) {
         const int shown = mirrored ? std::array{1, 0, 2, 3, 5, 4}.at(static_cast<std::size_t>(q)) : q;
-        const auto expected = ExactDecimal::Parse(triangle.lengths.at(static_cast<std::size_t>(shown)));
-        const ExactDecimal got = values.at(static_cast<std::size_t>(q)).value();
+        const auto expected = CutDecimal::Parse(triangle.lengths.at(static_cast<std::size_t>(shown)));
+        const CutDecimal got = values.at(static_cast<std::size_t>(q)).value();
         EXPECT_EQ(got.RoundedToSignificant(30), expected->RoundedToSignificant(30))
             << pair.listText << " " << SymbolOf(static_cast<Quantity>(q)) << " = " << got.PlainDigits();
       }

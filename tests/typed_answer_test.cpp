@@ -88,7 +88,7 @@ TEST(TypedAnswer, ReadsTheSchoolFormsAndSaysWhetherTheyAreSimplified) {
     const TypedAnswer answer = ReadTypedAnswer(row.typed, BulgarianSettings());
     EXPECT_EQ(answer.kind, row.kind) << row.typed;
     if (row.value != nullptr && answer.kind == row.kind) {
-      EXPECT_EQ(answer.value.RoundedToDecimals(10), *ExactDecimal::Parse(row.value)) << row.typed;
+      EXPECT_EQ(answer.value.RoundedToDecimals(10), *CutDecimal::Parse(row.value)) << row.typed;
       EXPECT_EQ(answer.simplified, row.simplified) << row.typed;
     }
   }
@@ -165,7 +165,7 @@ TEST(TypedAnswer, ReadsASlipOfWritingAsMeantAndSaysSo) {
       continue;
     }
     EXPECT_EQ(answer.slip, row.said) << row.typed;
-    EXPECT_EQ(answer.value.RoundedToDecimals(10), *ExactDecimal::Parse(row.value)) << row.typed;
+    EXPECT_EQ(answer.value.RoundedToDecimals(10), *CutDecimal::Parse(row.value)) << row.typed;
     if (row.kind == Kind::Decimal) {
       EXPECT_EQ(answer.decimals, row.decimals) << row.typed;
     }
@@ -210,7 +210,7 @@ TEST(TypedAnswer, HoldsAFormExactlyWhereASurdCan) {
   const TypedAnswer nested = ReadTypedAnswer("√(2 + √3) + √(2 + √5)", BulgarianSettings());
   EXPECT_EQ(nested.kind, Kind::Form);
   EXPECT_FALSE(nested.surd);
-  EXPECT_EQ(nested.value.RoundedToDecimals(6), *ExactDecimal::Parse("3.990023"));
+  EXPECT_EQ(nested.value.RoundedToDecimals(6), *CutDecimal::Parse("3.990023"));
 }
 
 TEST(TypedAnswer, ALongSumOfRootsLeavesTheSurdsButKeepsItsValue) {
@@ -218,7 +218,7 @@ TEST(TypedAnswer, ALongSumOfRootsLeavesTheSurdsButKeepsItsValue) {
   const TypedAnswer answer = ReadTypedAnswer("(√2+√3+√5)(√7+√11+√13)", BulgarianSettings());
   EXPECT_EQ(answer.kind, Kind::Form);
   EXPECT_FALSE(answer.surd);
-  EXPECT_EQ(answer.value.RoundedToDecimals(8), *ExactDecimal::Parse("51.49776502"));
+  EXPECT_EQ(answer.value.RoundedToDecimals(8), *CutDecimal::Parse("51.49776502"));
 }
 
 TEST(TypedAnswer, NoTextIsTooHardToAnswer) {
@@ -338,28 +338,28 @@ TEST(ExactAnswers, AFormAHairFromTheLengthIsWrongWhereBothAreExact) {
 }
 
 TEST(ExactAnswers, NothingIsNearlyEqualToZeroButZero) {
-  const ExactDecimal zero;
-  const ExactDecimal tiny = *ExactDecimal::Parse("1e-40");
+  const CutDecimal zero;
+  const CutDecimal tiny = *CutDecimal::Parse("1e-40");
   EXPECT_FALSE(NearlyEqual(zero, tiny));
   EXPECT_FALSE(NearlyEqual(tiny, zero));
-  EXPECT_TRUE(NearlyEqual(zero, ExactDecimal()));
+  EXPECT_TRUE(NearlyEqual(zero, CutDecimal()));
 }
 
 TEST(ExactAnswers, ALengthCutAHairBelowATieRoundsAsTheTrueOne) {
   // 3·(1/3) to 40 digits is 0,999…9: the true value 1 rounds to 1,0.
-  const ExactDecimal cut =
-      *Divide(ExactDecimal::OfInteger(1), ExactDecimal::OfInteger(3)) * ExactDecimal::OfInteger(3);
+  const CutDecimal cut =
+      *Divide(CutDecimal::OfInteger(1), CutDecimal::OfInteger(3)) * CutDecimal::OfInteger(3);
   ASSERT_FALSE(cut.exact());
-  EXPECT_TRUE(RoundsTo(cut, *ExactDecimal::Parse("1.0"), 1));
-  EXPECT_TRUE(RoundsTo(cut, *ExactDecimal::Parse("1"), 0));
-  EXPECT_FALSE(RoundsTo(cut, *ExactDecimal::Parse("0.9"), 1));
+  EXPECT_TRUE(RoundsTo(cut, *CutDecimal::Parse("1.0"), 1));
+  EXPECT_TRUE(RoundsTo(cut, *CutDecimal::Parse("1"), 0));
+  EXPECT_FALSE(RoundsTo(cut, *CutDecimal::Parse("0.9"), 1));
   // 2,25 cut as 2,2499…9 rounds to 2,3 (half up), and 2,2 stays wrong
   // only for an exact 2,25.
-  const ExactDecimal below =
-      *Divide(ExactDecimal::OfInteger(1), ExactDecimal::OfInteger(3)) * *ExactDecimal::Parse("6.75");
+  const CutDecimal below =
+      *Divide(CutDecimal::OfInteger(1), CutDecimal::OfInteger(3)) * *CutDecimal::Parse("6.75");
   ASSERT_FALSE(below.exact());
-  EXPECT_TRUE(RoundsTo(below, *ExactDecimal::Parse("2.3"), 1));
-  EXPECT_FALSE(RoundsTo(*ExactDecimal::Parse("2.25"), *ExactDecimal::Parse("2.2"), 1));
+  EXPECT_TRUE(RoundsTo(below, *CutDecimal::Parse("2.3"), 1));
+  EXPECT_FALSE(RoundsTo(*CutDecimal::Parse("2.25"), *CutDecimal::Parse("2.2"), 1));
 }
 
 TEST(ExactAnswers, AnEqualFormThatIsNotSimplifiedIsRightWithTheSimplifiedForm) {

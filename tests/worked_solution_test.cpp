@@ -8,9 +8,9 @@
 #include "model/given_pair.h"
 #include "model/triangle_rows.h"
 #include "model/triangle_solver.h"
+#include "numbers/decimal_text.h"
 #include "runtime/number_formatting.h"
 #include "solution/exact_form.h"
-#include "solution/solution_numbers.h"
 #include "tests/regional_presets.h"
 #include "tests/text_expectations.h"
 
@@ -82,7 +82,7 @@ TEST_P(SolutionOfEveryPair, StepsEndInTheTextsTheSolverWrites) {
   ASSERT_EQ(solution.steps.size(), 4U);
   ASSERT_EQ(detail.computedCount, 4);
   const auto forms =
-      ExactForms(pair.row, *ExactDecimal::Parse(pair.first), *ExactDecimal::Parse(pair.second), settings);
+      ExactForms(pair.row, *CutDecimal::Parse(pair.first), *CutDecimal::Parse(pair.second), settings);
   for (std::size_t n = 0; n < 4; ++n) {
     const SolutionStep& step = solution.steps[n];
     EXPECT_EQ(step.quantity, detail.computed[n]) << n;
@@ -93,9 +93,10 @@ TEST_P(SolutionOfEveryPair, StepsEndInTheTextsTheSolverWrites) {
     // With the exact form where it says more than the decimal: "c = 5√2 ≈ 7,0710678".
     const std::string& form = forms[static_cast<std::size_t>(step.quantity)];
     const std::string with_form = std::string(symbol).append(" = ").append(form).append(" ≈ ").append(box);
-    EXPECT_TRUE(result == std::string(symbol).append(" = ").append(box) ||
-                result == std::string(symbol).append(" ≈ ").append(box) ||
-                (IsSurdOrFraction(form) && result == with_form))
+    EXPECT_TRUE(
+        result == std::string(symbol).append(" = ").append(box) ||
+        result == std::string(symbol).append(" ≈ ").append(box) ||
+        ((form.find("√") != std::string::npos || form.find('/') != std::string::npos) && result == with_form))
         << result;
   }
   // The given values as typed, with the regional decimal sign.

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "numbers/decimal_text.h"
 #include "platform/system_regional_settings.h"
 #include "practice/fact_reading.h"
 #include "solution/exact_form.h"
 #include "solution/fact_steps.h"
-#include "solution/solution_numbers.h"
 
 namespace rt::tool {
 namespace {

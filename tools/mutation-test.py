@@ -36,7 +36,7 @@ EQUIVALENTS = SOURCE / "tools" / "mutation-equivalents.txt"
 BASE_FILE = SOURCE / "tools" / "mutation-base"
 KILL_GOAL = 0.90
 
-CPP_DIRS = ("runtime", "model", "messages", "solution", "practice", "batch", "form", "platform", "ui", "tools",
+CPP_DIRS = ("runtime", "model", "messages", "numbers", "solution", "practice", "batch", "form", "platform", "ui", "tools",
             "web")
 SCRIPT_DIR = "web/site"
 # The node tests and page tests that load each script.

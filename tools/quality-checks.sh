@@ -42,7 +42,7 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 # of them where the checks changed or the landing is not in the history.
 echo "== clang-tidy: the sources that read a file changed since the landing"
 python3 tools/changed-sources.py build/dev "$(cat tools/mutation-base)" >"$work/changed.sources"
-{ grep -E "^$(pwd)/(runtime|model|messages|form|solution|batch|practice|platform|ui|tools|tests|bench|web)/.*\.cpp$" \
+{ grep -E "^$(pwd)/(runtime|model|messages|numbers|form|solution|batch|practice|platform|ui|tools|tests|bench|web)/.*\.cpp$" \
     "$work/changed.sources" || true; } | sed 's/[.+]/\\&/g; s/.*/^&$/' >"$work/tidy.sources"
 echo "$(wc -l <"$work/tidy.sources") sources"
 if [ -s "$work/tidy.sources" ]; then

@@ -115,9 +115,9 @@ enum class Mode { Lengths, Steps, Exact };
 std::array<std::string, rt::kQuantityCount> ExactFormsOf(const rt::SolveDetail& detail,
                                                          const rt::RegionalSettings& settings) {
   if (detail.given.size() != 2) return {};
-  std::array<rt::ExactDecimal, 2> given;
+  std::array<rt::CutDecimal, 2> given;
   for (std::size_t i = 0; i < 2; ++i) {
-    const auto value = rt::ExactDecimal::Parse(rt::ShortestDecimal(detail.given[i].reading.value));
+    const auto value = rt::CutDecimal::Parse(rt::ShortestDecimal(detail.given[i].reading.value));
     if (!value) return {};
     given[i] = *value;
   }

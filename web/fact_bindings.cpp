@@ -11,11 +11,11 @@
 #include <utility>
 
 #include "model/fact_choices.h"
+#include "numbers/decimal_text.h"
 #include "practice/fact_reading.h"
 #include "solution/exact_form.h"
 #include "solution/fact_steps.h"
 #include "solution/fact_triangle.h"
-#include "solution/solution_numbers.h"
 #include "web/page_values.h"
 
 namespace rt::web {

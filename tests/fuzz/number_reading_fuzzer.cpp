@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   (std::isnan(measured.value) && std::isnan(reading.value)));
     RT_FUZZ_CHECK(extent.end <= text.size());
     RT_FUZZ_CHECK(extent.digits || extent.end == 0);
-    static const rt::ExactDecimal kLength = *rt::ExactDecimal::Parse("2.4");
+    static const rt::CutDecimal kLength = *rt::CutDecimal::Parse("2.4");
     const rt::AnswerMark mark = rt::MarkOfAnswer(text, kLength, rt::fuzz::SettingsFromByte(choice));
     RT_FUZZ_CHECK(mark >= rt::AnswerMark::Empty && mark <= rt::AnswerMark::TooManyDecimals);
     // An exact form held as a surd has the value it was read with (in a

@@ -5,21 +5,21 @@
 #include <sstream>
 #include <string>
 
-#include "solution/exact_decimal.h"
+#include "numbers/cut_decimal.h"
 
 namespace {
 
-std::string Show(const rt::ExactDecimal& value) {
+std::string Show(const rt::CutDecimal& value) {
   return (value.IsNegative() ? "-" : "") + value.PlainDigits() + (value.exact() ? "" : "~");
 }
 
-std::string Show(const std::optional<rt::ExactDecimal>& value) { return value ? Show(*value) : "none"; }
+std::string Show(const std::optional<rt::CutDecimal>& value) { return value ? Show(*value) : "none"; }
 
-std::string Answer(const std::string& op, const rt::ExactDecimal& x, const std::string& second) {
+std::string Answer(const std::string& op, const rt::CutDecimal& x, const std::string& second) {
   if (op == "round") return Show(x.RoundedToDecimals(std::stoi(second)));
   if (op == "sig") return Show(x.RoundedToSignificant(std::stoi(second)));
   if (op == "sqrt") return Show(SquareRoot(x));
-  const auto y = rt::ExactDecimal::Parse(second);
+  const auto y = rt::CutDecimal::Parse(second);
   if (!y) return "bad";
   if (op == "+") return Show(x + *y);
   if (op == "-") return Show(x - *y);
@@ -39,7 +39,7 @@ int main() {
     std::string first;
     std::string second;
     words >> op >> first >> second;
-    const auto x = rt::ExactDecimal::Parse(first);
+    const auto x = rt::CutDecimal::Parse(first);
     std::cout << (x ? Answer(op, *x, second) : "bad") << '\n';
   }
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "solution/exact_decimal.h"
+#include "numbers/cut_decimal.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "solution/solution_numbers.h"
+#include "numbers/decimal_text.h"
 
 #include <algorithm>
 #include <array>
@@ -37,12 +37,12 @@ std::string Superscript(int power) {
 
 }  // namespace
 
-std::string SolutionNumber(const ExactDecimal& value, int decimals, const RegionalSettings& settings) {
-  const ExactDecimal rounded = value.RoundedToDecimals(decimals);
+std::string SolutionNumber(const CutDecimal& value, int decimals, const RegionalSettings& settings) {
+  const CutDecimal rounded = value.RoundedToDecimals(decimals);
   return Regional(rounded.PlainDigits(decimals), rounded.IsNegative(), settings);
 }
 
-std::string ShortSolutionNumber(const ExactDecimal& value, const RegionalSettings& settings) {
+std::string ShortSolutionNumber(const CutDecimal& value, const RegionalSettings& settings) {
   if (value.IsZero()) return "0";
   const int power = value.LeadingPower();
   if (power <= kLargestPositionalPower && power >= kSmallestPositionalPower) {
@@ -65,7 +65,7 @@ std::string SolutionBoxText(const std::string& text, const RegionalSettings& set
   return text;
 }
 
-ExactDecimal ValueOfBoxText(std::string_view text, const RegionalSettings& settings) {
+CutDecimal ValueOfBoxText(std::string_view text, const RegionalSettings& settings) {
   std::string plain;
   for (std::size_t i = 0; i < text.size();) {
     if (!settings.negativeSign.empty() &&
@@ -84,7 +84,7 @@ ExactDecimal ValueOfBoxText(std::string_view text, const RegionalSettings& setti
   }
   if (!plain.empty() && plain[0] == '.') plain.insert(0, "0");
   if (plain.starts_with("-.")) plain.insert(1, "0");
-  return ExactDecimal::Parse(plain).value_or(ExactDecimal());
+  return CutDecimal::Parse(plain).value_or(CutDecimal());
 }
 
 }  // namespace rt

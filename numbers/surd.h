@@ -1,12 +1,10 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <optional>
 #include <utility>
 
-#include "model/quantity.h"
-#include "solution/exact_decimal.h"
+#include "numbers/cut_decimal.h"
 
 namespace rt {
 
@@ -21,8 +19,8 @@ struct Surd {
   // The sign of a sum of at most two terms, exactly; of a longer sum, from
   // its value to 40 digits.
   int Sign() const;
-  // The value, to ExactDecimal's digits.
-  ExactDecimal Approximately() const;
+  // The value, to CutDecimal's digits.
+  CutDecimal Approximately() const;
   friend bool operator==(const Surd& x, const Surd& y) { return x.terms == y.terms; }
 };
 
@@ -46,11 +44,5 @@ std::optional<std::pair<BigInteger, BigInteger>> SquareFreeSplit(BigInteger n);
 
 // Euclid's, on values (Boost's own gcd hands back an expression object).
 BigInteger Gcd(BigInteger x, BigInteger y);
-
-// The six lengths of the row's triangle as surds, from the row's own
-// formulas with no rounding at all: each none where it leaves the
-// arithmetic. All none where the givens are not exact.
-std::array<SurdValue, kQuantityCount> SurdLengths(int listIndex, const ExactDecimal& first,
-                                                  const ExactDecimal& second);
 
 }  // namespace rt

@@ -1,8 +1,8 @@
-#include "solution/real_number.h"
+#include "numbers/real_number.h"
 
 namespace rt {
 
-Real RealOf(const ExactDecimal& value) {
+Real RealOf(const CutDecimal& value) {
   const BigRational fraction = value.ToRational();
   return Real(numerator(fraction)) / Real(denominator(fraction));
 }
@@ -37,22 +37,21 @@ const Real& Ln2() {
   return ln2;
 }
 
-ExactDecimal DecimalOf(const Real& value) {
-  if (value == 0) return ExactDecimal::OfInteger(0);
+CutDecimal DecimalOf(const Real& value) {
+  if (value == 0) return CutDecimal::OfInteger(0);
   // The digits as a whole number: kSignificant + 2 of them.
   const Real magnitude = abs(value);
   int power = 0;
   while (magnitude >= IntPower(10, power + 1)) ++power;
   while (magnitude < IntPower(10, power)) --power;
-  const int shift = ExactDecimal::kSignificant + 1 - power;
+  const int shift = CutDecimal::kSignificant + 1 - power;
   const Real scaled = value * IntPower(10, shift);
   const BigInteger digits = trunc(scaled).convert_to<BigInteger>();
   const bool whole = trunc(scaled) == scaled;
-  const ExactDecimal tens =
-      ExactDecimal::OfInteger(pow(BigInteger(10), static_cast<unsigned>(std::abs(shift))));
-  const ExactDecimal number = ExactDecimal::OfInteger(digits);
-  ExactDecimal result = shift >= 0 ? *Divide(number, tens) : number * tens;
-  return whole ? result : result.CutToSignificant(ExactDecimal::kSignificant);
+  const CutDecimal tens = CutDecimal::OfInteger(pow(BigInteger(10), static_cast<unsigned>(std::abs(shift))));
+  const CutDecimal number = CutDecimal::OfInteger(digits);
+  CutDecimal result = shift >= 0 ? *Divide(number, tens) : number * tens;
+  return whole ? result : result.CutToSignificant(CutDecimal::kSignificant);
 }
 
 Real Pi() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solution/exact_decimal.h"
+#include "numbers/cut_decimal.h"
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
@@ -12,11 +12,11 @@ namespace rt {
 using Real =
     boost::multiprecision::number<boost::multiprecision::cpp_bin_float<50>, boost::multiprecision::et_off>;
 
-Real RealOf(const ExactDecimal& value);
+Real RealOf(const CutDecimal& value);
 
-// The value to ExactDecimal's digits, cut towards zero and marked inexact
+// The value to CutDecimal's digits, cut towards zero and marked inexact
 // (an exact decimal where the float is one with few digits).
-ExactDecimal DecimalOf(const Real& value);
+CutDecimal DecimalOf(const Real& value);
 
 Real Pi();
 

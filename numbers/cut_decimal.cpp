@@ -1,4 +1,4 @@
-#include "solution/exact_decimal.h"
+#include "numbers/cut_decimal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@ Integer PowerOfTen(int exponent) {
 }
 
 // Every digit of an inexact sum or product beyond these is noise.
-constexpr int kInexactDigits = ExactDecimal::kSignificant + 20;
+constexpr int kInexactDigits = CutDecimal::kSignificant + 20;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ std::string DecimalDigits(BigInteger n) {
   return digits;
 }
 
-int ExactDecimal::DigitCount() const {
+int CutDecimal::DigitCount() const {
   if (mantissa_.is_zero()) return 0;
   // The binary length gives the decimal one to within one digit.
   const auto bits = static_cast<double>(boost::multiprecision::msb(abs(mantissa_)) + 1);
@@ -47,34 +47,34 @@ int ExactDecimal::DigitCount() const {
   return digits;
 }
 
-ExactDecimal ExactDecimal::OfInteger(long long value) {
-  ExactDecimal result;
+CutDecimal CutDecimal::OfInteger(long long value) {
+  CutDecimal result;
   result.mantissa_ = value;
   result.Normalise();
   return result;
 }
 
-ExactDecimal ExactDecimal::OfInteger(const BigInteger& value) {
-  ExactDecimal result;
+CutDecimal CutDecimal::OfInteger(const BigInteger& value) {
+  CutDecimal result;
   result.mantissa_ = value;
   result.Normalise();
   return result;
 }
 
-BigRational ExactDecimal::ToRational() const {
+BigRational CutDecimal::ToRational() const {
   if (exponent_ >= 0) return BigRational(mantissa_ * PowerOfTen(exponent_));
   return BigRational(mantissa_, PowerOfTen(-exponent_));
 }
 
-double ExactDecimal::ToDouble() const {
+double CutDecimal::ToDouble() const {
   if (IsZero()) return 0;
   std::string text = IsNegative() ? "-" : "";
   text += DecimalDigits(boost::multiprecision::abs(mantissa_)) + "e" + std::to_string(exponent_);
   return ReadNumber(text, RegionalSettings::Posix()).value;
 }
 
-ExactDecimal ExactDecimal::OfDouble(double value) {
-  ExactDecimal result;
+CutDecimal CutDecimal::OfDouble(double value) {
+  CutDecimal result;
   if (value == 0 || !std::isfinite(value)) return result;
   int binary_exponent = 0;
   // value = mantissa x 2^(binary_exponent - 53), with a whole 53-bit mantissa.
@@ -93,8 +93,8 @@ ExactDecimal ExactDecimal::OfDouble(double value) {
   return result;
 }
 
-std::optional<ExactDecimal> ExactDecimal::Parse(std::string_view text) {
-  ExactDecimal result;
+std::optional<CutDecimal> CutDecimal::Parse(std::string_view text) {
+  CutDecimal result;
   std::size_t i = 0;
   const bool negative = i < text.size() && text[i] == '-';
   if (negative) ++i;
@@ -132,7 +132,7 @@ std::optional<ExactDecimal> ExactDecimal::Parse(std::string_view text) {
   return result;
 }
 
-void ExactDecimal::Normalise() {
+void CutDecimal::Normalise() {
   if (mantissa_.is_zero()) {
     exponent_ = 0;
     return;
@@ -143,7 +143,7 @@ void ExactDecimal::Normalise() {
   }
 }
 
-void ExactDecimal::CutTo(int significant) {
+void CutDecimal::CutTo(int significant) {
   const int digits = DigitCount();
   if (digits <= significant) return;
   const int dropped = digits - significant;
@@ -154,17 +154,17 @@ void ExactDecimal::CutTo(int significant) {
   Normalise();
 }
 
-ExactDecimal ExactDecimal::operator-() const {
-  ExactDecimal result = *this;
+CutDecimal CutDecimal::operator-() const {
+  CutDecimal result = *this;
   result.mantissa_ = -mantissa_;
   return result;
 }
 
-ExactDecimal operator+(const ExactDecimal& x, const ExactDecimal& y) {
+CutDecimal operator+(const CutDecimal& x, const CutDecimal& y) {
   if (x.IsZero()) return y;
   if (y.IsZero()) return x;
   const int exponent = std::min(x.exponent_, y.exponent_);
-  ExactDecimal result;
+  CutDecimal result;
   result.mantissa_ =
       x.mantissa_ * PowerOfTen(x.exponent_ - exponent) + y.mantissa_ * PowerOfTen(y.exponent_ - exponent);
   result.exponent_ = exponent;
@@ -174,10 +174,10 @@ ExactDecimal operator+(const ExactDecimal& x, const ExactDecimal& y) {
   return result;
 }
 
-ExactDecimal operator-(const ExactDecimal& x, const ExactDecimal& y) { return x + (-y); }
+CutDecimal operator-(const CutDecimal& x, const CutDecimal& y) { return x + (-y); }
 
-ExactDecimal operator*(const ExactDecimal& x, const ExactDecimal& y) {
-  ExactDecimal result;
+CutDecimal operator*(const CutDecimal& x, const CutDecimal& y) {
+  CutDecimal result;
   result.mantissa_ = x.mantissa_ * y.mantissa_;
   result.exponent_ = x.exponent_ + y.exponent_;
   result.exact_ = x.exact_ && y.exact_;
@@ -186,28 +186,28 @@ ExactDecimal operator*(const ExactDecimal& x, const ExactDecimal& y) {
   return result;
 }
 
-std::optional<ExactDecimal> Divide(const ExactDecimal& x, const ExactDecimal& y) {
+std::optional<CutDecimal> Divide(const CutDecimal& x, const CutDecimal& y) {
   if (y.IsZero()) return std::nullopt;
-  ExactDecimal result;
+  CutDecimal result;
   if (x.IsZero()) return result;
   // Enough zeros that the quotient has a digit more than is kept.
-  const int wanted = ExactDecimal::kSignificant + 1 + y.DigitCount();
+  const int wanted = CutDecimal::kSignificant + 1 + y.DigitCount();
   const int zeros = std::max(0, wanted - x.DigitCount());
-  ExactDecimal::Integer remainder;
-  boost::multiprecision::divide_qr(ExactDecimal::Integer(x.mantissa_ * PowerOfTen(zeros)), y.mantissa_,
+  CutDecimal::Integer remainder;
+  boost::multiprecision::divide_qr(CutDecimal::Integer(x.mantissa_ * PowerOfTen(zeros)), y.mantissa_,
                                    result.mantissa_, remainder);
   result.exponent_ = x.exponent_ - y.exponent_ - zeros;
   result.exact_ = remainder.is_zero() && x.exact_ && y.exact_;
   result.Normalise();
-  if (!result.exact_) result.CutTo(ExactDecimal::kSignificant);
+  if (!result.exact_) result.CutTo(CutDecimal::kSignificant);
   return result;
 }
 
-std::optional<ExactDecimal> SquareRoot(const ExactDecimal& x) {
+std::optional<CutDecimal> SquareRoot(const CutDecimal& x) {
   if (x.IsNegative()) return std::nullopt;
-  ExactDecimal result;
+  CutDecimal result;
   if (x.IsZero()) return result;
-  ExactDecimal::Integer radicand = x.mantissa_;
+  CutDecimal::Integer radicand = x.mantissa_;
   int exponent = x.exponent_;
   int digits = x.DigitCount();
   if (exponent % 2 != 0) {
@@ -216,20 +216,20 @@ std::optional<ExactDecimal> SquareRoot(const ExactDecimal& x) {
     ++digits;
   }
   // Enough pairs of zeros that the root has a digit more than is kept.
-  const int wanted = 2 * (ExactDecimal::kSignificant + 1);
+  const int wanted = 2 * (CutDecimal::kSignificant + 1);
   const int pairs = std::max(0, (wanted - digits + 1) / 2);
-  ExactDecimal::Integer remainder;
+  CutDecimal::Integer remainder;
   result.mantissa_ =
-      boost::multiprecision::sqrt(ExactDecimal::Integer(radicand * PowerOfTen(2 * pairs)), remainder);
+      boost::multiprecision::sqrt(CutDecimal::Integer(radicand * PowerOfTen(2 * pairs)), remainder);
   result.exponent_ = (exponent - 2 * pairs) / 2;
   result.exact_ = remainder.is_zero() && x.exact_;
   result.Normalise();
-  if (!result.exact_) result.CutTo(ExactDecimal::kSignificant);
+  if (!result.exact_) result.CutTo(CutDecimal::kSignificant);
   return result;
 }
 
-ExactDecimal ExactDecimal::RoundedToDecimals(int decimals) const {
-  ExactDecimal result = *this;
+CutDecimal CutDecimal::RoundedToDecimals(int decimals) const {
+  CutDecimal result = *this;
   result.exact_ = true;
   const int position = -decimals;
   if (IsZero() || exponent_ >= position) return result;
@@ -245,18 +245,18 @@ ExactDecimal ExactDecimal::RoundedToDecimals(int decimals) const {
   return result;
 }
 
-ExactDecimal ExactDecimal::CutToSignificant(int significant) const {
-  ExactDecimal result = *this;
+CutDecimal CutDecimal::CutToSignificant(int significant) const {
+  CutDecimal result = *this;
   result.CutTo(significant);
   return result;
 }
 
-ExactDecimal ExactDecimal::RoundedToSignificant(int significant) const {
+CutDecimal CutDecimal::RoundedToSignificant(int significant) const {
   if (IsZero()) return *this;
   return RoundedToDecimals(significant - 1 - LeadingPower());
 }
 
-int Compare(const ExactDecimal& x, const ExactDecimal& y) {
+int Compare(const CutDecimal& x, const CutDecimal& y) {
   const int sx = x.mantissa_.sign();
   const int sy = y.mantissa_.sign();
   if (sx != sy) return sx < sy ? -1 : 1;
@@ -264,12 +264,12 @@ int Compare(const ExactDecimal& x, const ExactDecimal& y) {
   // Far apart in size: the leading powers decide without scaling.
   if (x.LeadingPower() != y.LeadingPower()) return sx * (x.LeadingPower() < y.LeadingPower() ? -1 : 1);
   const int exponent = std::min(x.exponent_, y.exponent_);
-  const ExactDecimal::Integer xs = x.mantissa_ * PowerOfTen(x.exponent_ - exponent);
-  const ExactDecimal::Integer ys = y.mantissa_ * PowerOfTen(y.exponent_ - exponent);
+  const CutDecimal::Integer xs = x.mantissa_ * PowerOfTen(x.exponent_ - exponent);
+  const CutDecimal::Integer ys = y.mantissa_ * PowerOfTen(y.exponent_ - exponent);
   return xs < ys ? -1 : (xs > ys ? 1 : 0);
 }
 
-std::string ExactDecimal::PlainDigits(int decimals) const {
+std::string CutDecimal::PlainDigits(int decimals) const {
   const int shown = std::max(decimals, Decimals());
   // All digits at a common scale of 10^-shown.
   std::string all = IsZero() ? std::string() : DecimalDigits(abs(mantissa_) * PowerOfTen(exponent_ + shown));

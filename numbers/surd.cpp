@@ -1,9 +1,6 @@
-#include "solution/surd.h"
+#include "numbers/surd.h"
 
-#include "model/given_pair.h"
-#include "model/triangle_rows.h"
-#include "solution/exact_triangle.h"
-#include "solution/square_free.h"
+#include "numbers/square_free.h"
 
 namespace rt {
 namespace {
@@ -31,23 +28,9 @@ std::optional<std::pair<Rational, Integer>> RationalRoot(const Rational& r) {
   return std::pair{Rational(split->first, q), split->second};
 }
 
-ExactDecimal DecimalOf(const Rational& r) {
-  return *Divide(ExactDecimal::OfInteger(numerator(r)), ExactDecimal::OfInteger(denominator(r)));
+CutDecimal DecimalOf(const Rational& r) {
+  return *Divide(CutDecimal::OfInteger(numerator(r)), CutDecimal::OfInteger(denominator(r)));
 }
-
-struct RowArithmetic {
-  const std::array<SurdValue, kQuantityCount>& lengths;  // the given ones, then each as it is computed
-
-  SurdValue Length(Quantity q) const { return lengths[static_cast<std::size_t>(q)]; }
-  static SurdValue Number(int n) { return Surd::Of(n); }
-  static SurdValue Add(const SurdValue& x, const SurdValue& y) { return surd::Add(x, y); }
-  static SurdValue Negate(const SurdValue& x) { return surd::Negate(x); }
-  static SurdValue Sub(const SurdValue& x, const SurdValue& y) { return surd::Sub(x, y); }
-  static SurdValue Mul(const SurdValue& x, const SurdValue& y) { return surd::Mul(x, y); }
-  static SurdValue Div(const SurdValue& x, const SurdValue& y) { return surd::Div(x, y); }
-  static SurdValue Sqrt(const SurdValue& x) { return surd::Sqrt(x); }
-  static SurdValue SingleSquare(const SurdValue& x) { return surd::Mul(x, x); }
-};
 
 // n = root² · rest for the n > 1 that trial division leaves: no prime
 // factor below kTrialBound, or none below its own square root.
@@ -112,7 +95,7 @@ void Surd::Add(const Integer& radicand, const Rational& coefficient) {
 int Surd::Sign() const {
   if (terms.empty()) return 0;
   if (terms.size() > 2) {
-    const ExactDecimal value = Approximately();
+    const CutDecimal value = Approximately();
     return value.IsZero() ? 0 : (value.IsNegative() ? -1 : 1);
   }
   // x√n + y√m with x, y of opposite signs has the sign of the larger of
@@ -126,10 +109,10 @@ int Surd::Sign() const {
   return left == right ? 0 : (left > right ? x.sign() : y.sign());
 }
 
-ExactDecimal Surd::Approximately() const {
-  ExactDecimal sum;
+CutDecimal Surd::Approximately() const {
+  CutDecimal sum;
   for (const auto& [n, c] : terms) {
-    const ExactDecimal root = n == 1 ? ExactDecimal::OfInteger(1) : *SquareRoot(ExactDecimal::OfInteger(n));
+    const CutDecimal root = n == 1 ? CutDecimal::OfInteger(1) : *SquareRoot(CutDecimal::OfInteger(n));
     sum = sum + DecimalOf(c) * root;
   }
   return sum;
@@ -203,21 +186,5 @@ SurdValue Sqrt(const SurdValue& x) {
 }
 
 }  // namespace surd
-
-std::array<SurdValue, kQuantityCount> SurdLengths(int listIndex, const ExactDecimal& first,
-                                                  const ExactDecimal& second) {
-  std::array<SurdValue, kQuantityCount> values{};
-  const auto pair = PairOfListIndex(listIndex);
-  if (!pair || !first.exact() || !second.exact() || !DescribesTriangle(listIndex, first, second)) {
-    return values;
-  }
-  values[static_cast<std::size_t>(pair->first)] = Surd::Of(first.ToRational());
-  values[static_cast<std::size_t>(pair->second)] = Surd::Of(second.ToRational());
-  RowArithmetic arithmetic{values};
-  for (const RowStep& step : RowOf(listIndex).steps) {
-    values[static_cast<std::size_t>(step.quantity)] = EvaluateFormula(step.formula, arithmetic);
-  }
-  return values;
-}
 
 }  // namespace rt

@@ -1,6 +1,6 @@
-#include "solution/square_free.h"
+#include "numbers/square_free.h"
 
-#include "solution/surd.h"
+#include "numbers/surd.h"
 
 namespace rt {
 namespace {
