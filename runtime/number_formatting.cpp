@@ -5,6 +5,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <type_traits>
 
@@ -39,21 +40,31 @@ Decimal ToDecimal(Float magnitude) {
     decimal.point = 1;
     return decimal;
   }
-  // fmt writes the exact binary value correctly rounded to the requested
-  // digits, the same on every platform and whatever the C locale says. The
-  // format is compiled, so only the float writer is linked, not fmt's
-  // run-time format parser with its writers for every other type.
+  // The exact binary value correctly rounded to the requested digits, an
+  // exact tie to the even digit.
+  constexpr int kDigitsAfterFirst = std::is_same_v<Float, double> ? 14 : 6;
   std::array<char, 64> buffer{};
   const char* end = nullptr;
-  if constexpr (std::is_same_v<Float, double>) {
+#if defined(__EMSCRIPTEN__)
+  // The browser's C library writes it so (musl's printf is exact), and its
+  // locale is always "C"; fmt's own precision writer would only add to the
+  // modules that a phone loads.
+  end = buffer.data() + std::snprintf(buffer.data(), buffer.size(), "%.*e", kDigitsAfterFirst,
+                                      static_cast<double>(magnitude));
+#else
+  // fmt, whatever the C locale says (Qt sets the user's). The format is
+  // compiled, so only the float writer is linked, not fmt's run-time
+  // format parser with its writers for every other type.
+  if constexpr (kDigitsAfterFirst == 14) {
     end = fmt::format_to_n(buffer.data(), buffer.size(), FMT_COMPILE("{:.14e}"), magnitude).out;
   } else {
     end = fmt::format_to_n(buffer.data(), buffer.size(), FMT_COMPILE("{:.6e}"), magnitude).out;
   }
+#endif
   // The text is "d.ddd...e+XX" (or "de+XX" with one significant digit).
   const char* p = buffer.data();
   for (; *p != 'e'; ++p) {
-    if (*p != '.') decimal.digits[static_cast<std::size_t>(decimal.count++)] = *p;
+    if (*p >= '0' && *p <= '9') decimal.digits[static_cast<std::size_t>(decimal.count++)] = *p;
   }
   int exponent = 0;
   std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);

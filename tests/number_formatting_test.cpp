@@ -48,27 +48,31 @@ const std::string kNbsp = "\u00A0";
 
 INSTANTIATE_TEST_SUITE_P(
     Rounding, FormatDoubleTest,
-    testing::Values(DoubleCase{"Integer", 3.0, PosixSettings(), "3.0000000"},
-                    DoubleCase{"Zero", 0.0, PosixSettings(), "0.0000000"},
-                    DoubleCase{"NegativeZero", -0.0, PosixSettings(), "0.0000000"},
-                    DoubleCase{"BelowOne", 0.25, PosixSettings(), "0.2500000"},
-                    // The double nearest 4.00000005 lies below it; its 15-digit form does not.
-                    DoubleCase{"DecimalHalfRoundsUp", 4.00000005, PosixSettings(), "4.0000001"},
-                    DoubleCase{"JustBelowHalf", 4.0000000499999, PosixSettings(), "4.0000000"},
-                    // Binary value 0.12345674999999999011..., whose 15-digit form ends in 5.
-                    DoubleCase{"FifteenDigitFormDecides", 0.12345674999999999, PosixSettings(), "0.1234568"},
-                    DoubleCase{"CarryThroughNines", 9.99999995, PosixSettings(), "10.0000000"},
-                    DoubleCase{"CarryIntoNewDigit", 999.99999996, PosixSettings(), "1000.0000000"},
-                    DoubleCase{"TinyRoundsToZero", 1e-8, PosixSettings(), "0.0000000"},
-                    DoubleCase{"HalfOfLastPlaceRoundsUp", 5e-8, PosixSettings(), "0.0000001"},
-                    DoubleCase{"BelowHalfOfLastPlace", 4.9e-8, PosixSettings(), "0.0000000"},
-                    DoubleCase{"FarBelowLastPlace", 3e-300, PosixSettings(), "0.0000000"},
-                    DoubleCase{"Negative", -1.5, PosixSettings(), "-1.5000000"},
-                    DoubleCase{"NegativeRoundsAwayFromZero", -2.00000005, PosixSettings(), "-2.0000001"},
-                    DoubleCase{"NegativeRoundingToZeroHasNoSign", -1e-8, PosixSettings(), "0.0000000"},
-                    DoubleCase{"FifteenSignificantDigits", 123456789.123456789, PosixSettings(),
-                               "123456789.1234570"},
-                    DoubleCase{"Large", 1e20, PosixSettings(), "100000000000000000000.0000000"}),
+    testing::Values(
+        DoubleCase{"Integer", 3.0, PosixSettings(), "3.0000000"},
+        DoubleCase{"Zero", 0.0, PosixSettings(), "0.0000000"},
+        DoubleCase{"NegativeZero", -0.0, PosixSettings(), "0.0000000"},
+        DoubleCase{"BelowOne", 0.25, PosixSettings(), "0.2500000"},
+        // The double nearest 4.00000005 lies below it; its 15-digit form does not.
+        DoubleCase{"DecimalHalfRoundsUp", 4.00000005, PosixSettings(), "4.0000001"},
+        DoubleCase{"JustBelowHalf", 4.0000000499999, PosixSettings(), "4.0000000"},
+        // Binary value 0.12345674999999999011..., whose 15-digit form ends in 5.
+        DoubleCase{"FifteenDigitFormDecides", 0.12345674999999999, PosixSettings(), "0.1234568"},
+        DoubleCase{"CarryThroughNines", 9.99999995, PosixSettings(), "10.0000000"},
+        // Exactly halfway at the fifteenth digit: to the even one.
+        DoubleCase{"FifteenDigitTieToEvenDown", 123456789012344.5, PosixSettings(),
+                   "123456789012344.0000000"},
+        DoubleCase{"FifteenDigitTieToEvenUp", 123456789012345.5, PosixSettings(), "123456789012346.0000000"},
+        DoubleCase{"CarryIntoNewDigit", 999.99999996, PosixSettings(), "1000.0000000"},
+        DoubleCase{"TinyRoundsToZero", 1e-8, PosixSettings(), "0.0000000"},
+        DoubleCase{"HalfOfLastPlaceRoundsUp", 5e-8, PosixSettings(), "0.0000001"},
+        DoubleCase{"BelowHalfOfLastPlace", 4.9e-8, PosixSettings(), "0.0000000"},
+        DoubleCase{"FarBelowLastPlace", 3e-300, PosixSettings(), "0.0000000"},
+        DoubleCase{"Negative", -1.5, PosixSettings(), "-1.5000000"},
+        DoubleCase{"NegativeRoundsAwayFromZero", -2.00000005, PosixSettings(), "-2.0000001"},
+        DoubleCase{"NegativeRoundingToZeroHasNoSign", -1e-8, PosixSettings(), "0.0000000"},
+        DoubleCase{"FifteenSignificantDigits", 123456789.123456789, PosixSettings(), "123456789.1234570"},
+        DoubleCase{"Large", 1e20, PosixSettings(), "100000000000000000000.0000000"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SingleCase{"NearestToThreePointTwo", 3.2f, PosixSettings(), "3.2000000"},
                     SingleCase{"NearestToOnePointEight", 1.8f, PosixSettings(), "1.8000000"},
                     SingleCase{"EighthDigitDropped", 1.23456789f, PosixSettings(), "1.2345680"},
+                    // Exactly halfway at the seventh digit: to the even one.
+                    SingleCase{"SeventhDigitTieToEvenDown", 1024.0625f, PosixSettings(), "1024.0620000"},
+                    SingleCase{"SeventhDigitTieToEvenUp", 1024.1875f, PosixSettings(), "1024.1880000"},
                     SingleCase{"LargeSingle", 16777217.0f, PosixSettings(), "16777220.0000000"},
                     SingleCase{"SmallSingle", 0.00001234567f, PosixSettings(), "0.0000123"},
                     SingleCase{"LargestSingleGrouped", std::numeric_limits<float>::max(), EnglishUsSettings(),
