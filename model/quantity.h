@@ -21,8 +21,13 @@ inline constexpr int kQuantityCount = 6;
 inline constexpr std::array<std::string_view, kQuantityCount> kQuantitySymbols = {"a",  "b",  "c",
                                                                                   "hc", "a1", "b1"};
 
+// What each length is, in a word, as a task or a screen reader names it.
+inline constexpr std::array<std::string_view, kQuantityCount> kQuantityKinds = {
+    "катет", "катет", "хипотенуза", "височина", "проекция", "проекция"};
+
 constexpr int IndexOf(Quantity q) { return static_cast<int>(q); }
 constexpr std::string_view SymbolOf(Quantity q) { return kQuantitySymbols[static_cast<std::size_t>(q)]; }
+constexpr std::string_view KindOf(Quantity q) { return kQuantityKinds[static_cast<std::size_t>(q)]; }
 
 // The length that takes q's place when the legs are exchanged: the same
 // triangle, mirrored (a and b, a1 and b1 change places; c and hc stay).

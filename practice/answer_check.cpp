@@ -125,6 +125,11 @@ std::string_view AnswerMarkText(AnswerMark mark) {
   return "";
 }
 
+std::string_view AnswerMarkSign(AnswerMark mark) {
+  if (mark == AnswerMark::Right) return "✓";
+  return mark == AnswerMark::Empty ? "–" : "✗";
+}
+
 std::string AnswerRule(const RegionalSettings& settings) {
   const std::string& point = settings.decimalSeparator;
   return "Отговорът с десетични знаци е верен, когато е точната дължина, закръглена до толкова знака (за 8" +

@@ -59,6 +59,8 @@ AnswerVerdict CheckAnswer(std::string_view typed, const AnswerTarget& target,
 
 // The mark in words, as a box shows it: "вярно", "не е число".
 std::string_view AnswerMarkText(AnswerMark mark);
+// The sign before it: "✓" for right, "–" for empty, "✗" for the rest.
+std::string_view AnswerMarkSign(AnswerMark mark);
 // The mark with its note: "вярно; опростено: 5√2", "грешно. Изглежда сте …",
 // "вярно (прочетено 4,47; без мерни единици)".
 std::string AnswerVerdictText(const AnswerVerdict& verdict);

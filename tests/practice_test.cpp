@@ -470,6 +470,21 @@ TEST(AnswerCheck, FollowsTheRuleAtItsEdges) {
   }
 }
 
+// The sign before each mark, and the words a screen reader hears for each
+// box's length.
+TEST(AnswerCheck, EachMarkHasItsSignAndEachLengthItsKind) {
+  const std::pair<AnswerMark, std::string_view> signs[] = {
+      {AnswerMark::Right, "✓"},     {AnswerMark::Empty, "–"},       {AnswerMark::Wrong, "✗"},
+      {AnswerMark::NotNumber, "✗"}, {AnswerMark::NotPositive, "✗"}, {AnswerMark::TooManyDecimals, "✗"},
+  };
+  for (const auto& [mark, sign] : signs) EXPECT_EQ(AnswerMarkSign(mark), sign) << AnswerMarkText(mark);
+  const std::pair<Quantity, std::string_view> kinds[] = {
+      {Quantity::A, "катет"},     {Quantity::B, "катет"},     {Quantity::C, "хипотенуза"},
+      {Quantity::Hc, "височина"}, {Quantity::A1, "проекция"}, {Quantity::B1, "проекция"},
+  };
+  for (const auto& [q, kind] : kinds) EXPECT_EQ(KindOf(q), kind) << SymbolOf(q);
+}
+
 TEST(AnswerCheck, TheRuleShownToTheStudentUsesTheRegionalSign) {
   EXPECT_NE(AnswerRule(BulgarianSettings()).find("верни са 8,5 и 8,49, но не 8,48"), std::string::npos);
   EXPECT_NE(AnswerRule(EnglishUsSettings()).find("верни са 8.5 и 8.49, но не 8.48"), std::string::npos);

@@ -246,6 +246,8 @@ val CheckObject(const TaskCheck& check) {
   static_assert(kMarks.size() == static_cast<std::size_t>(AnswerMark::TooManyDecimals) + 1);
   val shown = val::object();
   shown.set("marks", ArrayOf(check.marks, [](AnswerMark mark) { return NameOf(kMarks, mark); }));
+  shown.set("markSigns",
+            ArrayOf(check.marks, [](AnswerMark mark) { return std::string(AnswerMarkSign(mark)); }));
   shown.set("markTexts", ArrayOf(check.verdicts, AnswerVerdictText));
   // The same in pieces: a1, b1 and hc with their subscripts, and the signs
   // in words for a screen reader, as „Решение“ has them.
@@ -397,6 +399,13 @@ val PracticeFacts() {
   facts.set("fewestTasks", 1);
   facts.set("mostTasks", PracticeOptions::kMaxCount);
   facts.set("linkFragment", PracticeLinkFragment(""));
+  // What each length is, for a screen reader before its symbol: "катет a".
+  val kinds = val::object();
+  for (int i = 0; i < kQuantityCount; ++i) {
+    const auto q = static_cast<Quantity>(i);
+    kinds.set(std::string(SymbolOf(q)), std::string(KindOf(q)));
+  }
+  facts.set("quantityKinds", kinds);
   return facts;
 }
 

@@ -458,7 +458,9 @@ describe('the practice section', () => {
       // The facts the scripts use are the core's, from the module.
       assert.deepStrictEqual(await page.evaluate(() => window.rightTriangle.tutor.practiceFacts()),
                              {variants: 1024, sought: 4, mostAnswerCharacters: 200, fewestTasks: 1, mostTasks: 16,
-                              linkFragment: '#practice='});
+                              linkFragment: '#practice=',
+                              quantityKinds: {a: 'катет', b: 'катет', c: 'хипотенуза', hc: 'височина',
+                                              a1: 'проекция', b1: 'проекция'}});
       assert.strictEqual(await page.isVisible('#PracticeTask'), false);
       assert.strictEqual(await page.isVisible('#PracticePrint'), false);
       await page.click('#PracticeNew');

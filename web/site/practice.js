@@ -7,15 +7,6 @@
 const Practice = (function () {
   const STORE_PREFIX = PracticeRules.KEYS.work;
   const LAST_SET = PracticeRules.KEYS.last;
-  const NAMES = {a: 'катет', b: 'катет', c: 'хипотенуза', hc: 'височина', a1: 'проекция', b1: 'проекция'};
-  const MARKS = {
-    right: '✓',
-    wrong: '✗',
-    notNumber: '✗',
-    notPositive: '✗',
-    tooManyDecimals: '✗',
-    empty: '–',
-  };
 
   // localStorage may be full, switched off or hold another program's data
   // under our names: every use may fail, and a failure only means that the
@@ -253,7 +244,8 @@ const Practice = (function () {
       const row = element('div', 'answer');
       const label = element('label');
       label.htmlFor = `PracticeAnswer${n}`;
-      label.append(element('span', 'visually-hidden', `${NAMES[name]} `), SolutionView.symbol(name), ' =');
+      label.append(element('span', 'visually-hidden', `${facts.quantityKinds[name]} `),
+        SolutionView.symbol(name), ' =');
       const input = element('input');
       input.id = `PracticeAnswer${n}`;
       input.type = 'text';
@@ -339,7 +331,7 @@ const Practice = (function () {
     function showMarks(checked) {
       checked.marks.forEach((kind, n) => {
         clearMark(n);
-        marks[n].replaceChildren(`${MARKS[kind]} `, SolutionView.line(checked.markPieces[n], 'span'));
+        marks[n].replaceChildren(`${checked.markSigns[n]} `, SolutionView.line(checked.markPieces[n], 'span'));
         marks[n].classList.add(kind === 'right' ? 'right' : kind === 'empty' ? 'empty' : 'wrong');
         if (kind === 'right') inputs[n].classList.add('right');
         if (kind !== 'right' && kind !== 'empty') {
