@@ -7,11 +7,13 @@
 #include <utility>
 
 #include "model/given_pair.h"
+#include "model/relations.h"
 #include "model/triangle_rows.h"
 #include "model/triangle_solver.h"
 #include "practice/exact_lengths.h"
 #include "practice/pcg32.h"
 #include "runtime/number_formatting.h"
+#include "solution/exact_formula.h"
 
 namespace rt {
 namespace {
@@ -62,6 +64,43 @@ std::optional<long long> DrawValue(Pcg32& random, double low, double high, bool 
   return (first + static_cast<long long>(random.Below(span))) * step;
 }
 
+// The relations that give each other length from the legs and the
+// hypotenuse alone: hc = a·b/c, a1 = a²/c, b1 = b²/c.
+const std::vector<const SolvedRelation*>& FormsFromSides() {
+  static const std::vector<const SolvedRelation*> forms = [] {
+    const auto is_side = [](Quantity q) { return q == Quantity::A || q == Quantity::B || q == Quantity::C; };
+    std::array<bool, kQuantityCount> found = {true, true, true};
+    std::vector<const SolvedRelation*> chosen;
+    for (const SolvedRelation& form : kSolvedRelations) {
+      const std::vector<Quantity> operands = OperandsOf(form.formula);
+      bool& done = found[static_cast<std::size_t>(IndexOf(form.quantity))];
+      if (done || !std::all_of(operands.begin(), operands.end(), is_side)) continue;
+      done = true;
+      chosen.push_back(&form);
+    }
+    return chosen;
+  }();
+  return forms;
+}
+
+// The six lengths, in hundredths, of the triangle with legs a, b and
+// hypotenuse c (hundredths): none for a length that is no whole number of
+// hundredths.
+std::array<std::optional<long long>, kQuantityCount> LengthsOfSides(long long a, long long b, long long c) {
+  const std::array<long long, 3> sides = {a, b, c};
+  const auto side = [&sides](Quantity q) {
+    return CutDecimal::OfInteger(sides.at(static_cast<std::size_t>(IndexOf(q))));
+  };
+  std::array<std::optional<long long>, kQuantityCount> lengths = {a, b, c};
+  for (const SolvedRelation* form : FormsFromSides()) {
+    const FormulaValue value = EvaluateExactly(form->formula, side);
+    if (value && value->exact() && value->Decimals() == 0) {
+      lengths[static_cast<std::size_t>(IndexOf(form->quantity))] = std::llround(value->ToDouble());
+    }
+  }
+  return lengths;
+}
+
 // The smallest Pythagorean triples; scaled, they give values of at most two
 // decimals for many rows. Legs first.
 constexpr std::array<std::array<int, 3>, 7> kTriples = {{
@@ -84,14 +123,12 @@ std::optional<std::pair<long long, long long>> FromTriple(Pcg32& random, int row
   if (random.Chance(1, 2)) std::swap(p, q);
   // The scale: 0,5 to 6 in tenths, or whole for easy tasks.
   const long long scale = easy ? kHundred * random.Between(1, 4) : 10LL * random.Between(5, 60);
-  // Each length times r, in hundredths: a·r, b·r, c·r, hc·r, a1·r, b1·r.
-  const std::array<long long, kQuantityCount> times_r = {scale * p * r, scale * q * r, scale * r * r,
-                                                         scale * p * q, scale * p * p, scale * q * q};
+  const auto lengths = LengthsOfSides(scale * p, scale * q, scale * r);
   const GivenPair& pair = kGivenPairs[static_cast<std::size_t>(row)];
-  const long long first = times_r[static_cast<std::size_t>(IndexOf(pair.first))];
-  const long long second = times_r[static_cast<std::size_t>(IndexOf(pair.second))];
-  if (first % r != 0 || second % r != 0) return std::nullopt;
-  return std::pair{first / r, second / r};
+  const auto& first = lengths[static_cast<std::size_t>(IndexOf(pair.first))];
+  const auto& second = lengths[static_cast<std::size_t>(IndexOf(pair.second))];
+  if (!first || !second) return std::nullopt;
+  return std::pair{*first, *second};
 }
 
 // Two values drawn for the row's condition, met or (for a task with no
@@ -213,13 +250,13 @@ PracticeTask MakeTask(Pcg32& random, int row, const PracticeOptions& options,
                                       [&task](const PracticeTask& other) { return SameValues(task, other); });
     if (!repeated && IsGoodTask(task, easy)) return task;
   }
-  // The 6, 8, 10 triangle: a = 6, b = 8, c = 10, hc = 4,8, a1 = 3,6, b1 = 6,4.
-  static constexpr std::array<long long, kQuantityCount> kFallback = {600, 800, 1000, 480, 360, 640};
+  // The 6, 8, 10 triangle: hc = 4,8, a1 = 3,6, b1 = 6,4.
+  const auto fallback = LengthsOfSides(600, 800, 1000);
   const GivenPair& pair = kGivenPairs[static_cast<std::size_t>(row)];
   task.hasTriangle = true;
   task.fault = TriangleFault::None;
-  task.firstHundredths = kFallback[static_cast<std::size_t>(IndexOf(pair.first))];
-  task.secondHundredths = kFallback[static_cast<std::size_t>(IndexOf(pair.second))];
+  task.firstHundredths = fallback[static_cast<std::size_t>(IndexOf(pair.first))].value();
+  task.secondHundredths = fallback[static_cast<std::size_t>(IndexOf(pair.second))].value();
   return task;
 }
 
