@@ -58,6 +58,19 @@ struct RowQuadratic {
   bool minus;         // −c·x + hc² (c,hc) rather than +p·x − q²
 };
 
+// The quadratic's other root, from the formula of the root a row takes:
+// (−b1 + √D)/2 becomes (−b1 − √D)/2.
+constexpr Formula OtherRootOf(const Formula& root) {
+  Formula other;
+  Token::Kind previous = Token::Kind::Number;
+  for (Token token : root) {
+    if (token.kind == Token::Kind::Add && previous == Token::Kind::Sqrt) token.kind = Token::Kind::Sub;
+    previous = token.kind;
+    other.Push(token);
+  }
+  return other;
+}
+
 // A row of the pair list with all of its mathematics: the four steps in the
 // solver's order, the condition for a triangle and the quadratic.
 struct TriangleRow {

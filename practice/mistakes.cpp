@@ -15,11 +15,6 @@ using namespace formula_operators;
 
 using namespace formula_lengths;
 
-constexpr int kAnyRow = -1;
-constexpr int kAB1 = 4;  // a,b1: a1 from a quadratic
-constexpr int kBA1 = 7;  // b,a1: b1 from a quadratic
-constexpr int kCHc = 9;  // c,hc: both projections roots of one quadratic
-
 // A mistake as the student makes it: the wrong relation, evaluated with
 // the triangle's true lengths, and the sentence that names it.
 struct Mistake {
@@ -27,21 +22,13 @@ struct Mistake {
   Quantity sought;
   Formula wrong;
   std::string_view sentence;
-  int row = kAnyRow;  // the row where the mistake can happen, or any
 };
 
 // In the order in which they are named where two give the same value: a
-// relation mixed up says more than "that is b's value".
+// relation mixed up says more than "that is b's value". The other root of
+// a row's quadratic comes before them all.
 // clang-format off
 constexpr std::array kMistakes = {
-  Mistake{T::OtherRoot, Q::A1, (-b1 - Sqrt(b1 * b1 + 4 * a * a)) / 2,
-          "Това е отрицателният корен на квадратното уравнение; дължината a1 е положителният корен.", kAB1},
-  Mistake{T::OtherRoot, Q::B1, (-a1 - Sqrt(a1 * a1 + 4 * b * b)) / 2,
-          "Това е отрицателният корен на квадратното уравнение; дължината b1 е положителният корен.", kBA1},
-  Mistake{T::OtherRoot, Q::A1, b1,
-          "Това е другият корен на квадратното уравнение: b1 е по-големият корен, a1 — по-малкият.", kCHc},
-  Mistake{T::OtherRoot, Q::B1, a1,
-          "Това е другият корен на квадратното уравнение: b1 е по-големият корен, a1 — по-малкият.", kCHc},
   Mistake{T::SwappedProjection, Q::A, Sqrt(c * b1),
           "Изглежда сте използвали a² = c·b1. За катета a трябва проекцията му a1: a² = c·a1."},
   Mistake{T::SwappedProjection, Q::B, Sqrt(c * a1),
@@ -103,6 +90,34 @@ bool Gives(const std::optional<CutDecimal>& value, const CutDecimal& typed, int 
 
 FormulaValue Evaluate(const Formula& formula, const TriangleLengths& lengths) {
   return EvaluateExactly(formula, [&](Quantity q) { return lengths.at(static_cast<std::size_t>(q)); });
+}
+
+// The root of the row's quadratic that is not the length sought: the
+// negative one where the other is negative (a,b1: a1 = (−b1 − √D)/2), or,
+// where both roots are lengths (c,hc), the other projection's. None for a
+// row without a quadratic, or no row.
+std::optional<Diagnosis> OtherRoot(int listIndex, const TriangleLengths& lengths, Quantity sought,
+                                   const CutDecimal& typed, int decimals) {
+  if (!PairOfListIndex(listIndex)) return std::nullopt;
+  const TriangleRow& row = RowOf(listIndex);
+  if (!row.quadratic) return std::nullopt;
+  const Formula& root = row.steps[0].formula;
+  const Quantity unknown = row.quadratic->unknown;
+  const std::string symbol(SymbolOf(unknown));
+  std::optional<Formula> wrong;
+  std::string sentence;
+  if (!row.quadratic->minus) {
+    if (sought == unknown) wrong = OtherRootOf(root);
+    sentence = "Това е отрицателният корен на квадратното уравнение; дължината " + symbol +
+               " е положителният корен.";
+  } else {
+    if (sought == unknown) wrong = OtherRootOf(root);
+    if (sought == MirrorOf(unknown)) wrong = root;
+    sentence = "Това е другият корен на квадратното уравнение: " + symbol + " е по-големият корен, " +
+               std::string(SymbolOf(MirrorOf(unknown))) + " — по-малкият.";
+  }
+  if (!wrong || !Gives(Evaluate(*wrong, lengths), typed, decimals)) return std::nullopt;
+  return Diagnosis{T::OtherRoot, sentence};
 }
 
 CutDecimal PowerOfTen(int power) { return *CutDecimal::Parse("1e" + std::to_string(power)); }
@@ -180,8 +195,9 @@ bool NearlyEqual(const CutDecimal& x, const CutDecimal& y) {
 
 Diagnosis DiagnoseMistake(int listIndex, const TriangleLengths& lengths, Quantity sought,
                           const CutDecimal& typed, int decimals) {
+  if (auto other_root = OtherRoot(listIndex, lengths, sought, typed, decimals)) return *std::move(other_root);
   for (const Mistake& mistake : kMistakes) {
-    if (mistake.sought != sought || (mistake.row != kAnyRow && mistake.row != listIndex)) continue;
+    if (mistake.sought != sought) continue;
     if (Gives(Evaluate(mistake.wrong, lengths), typed, decimals)) {
       return {mistake.tag, std::string(mistake.sentence)};
     }

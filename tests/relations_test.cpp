@@ -155,6 +155,25 @@ TEST(RelationsTest, TheWindowsFailureTextsQuoteTheTable) {
   EXPECT_NE(half.find("(от " + altitude + " и " + sum + " следва"), std::string::npos) << half;
 }
 
+// The mistakes' other root of a row's quadratic turns the sign before its
+// root, and nothing else.
+TEST(RelationsTest, TheOtherRootTurnsTheSignBeforeTheRoot) {
+  using namespace formula_operators;
+  using namespace formula_lengths;
+  const std::pair<int, std::string> rows[] = {
+      {4, "a1 = (−b1 − √(b1² + 4·a²))/2"},
+      {7, "b1 = (−a1 − √(a1² + 4·b²))/2"},
+      {9, "b1 = (c − √(c² − 4·hc²))/2"},
+  };
+  for (const auto& [row, text] : rows) {
+    const RowStep& step = RowOf(row).steps[0];
+    EXPECT_EQ(FormulaText(step.quantity, OtherRootOf(step.formula)), text) << row;
+  }
+  EXPECT_EQ(ExpressionText(OtherRootOf(a1 + b1)), "a1 + b1");
+  EXPECT_EQ(ExpressionText(OtherRootOf(Sqrt(a) * b + c)), "√a·b + c");
+  EXPECT_EQ(ExpressionText(OtherRootOf(c + Sqrt(a))), "c − √a");
+}
+
 TEST(RelationsTest, SubstitutionReplacesEveryOccurrence) {
   using namespace formula_operators;
   using namespace formula_lengths;
