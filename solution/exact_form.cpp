@@ -27,13 +27,17 @@ struct RowArithmetic {
 
 std::array<SurdValue, kQuantityCount> SurdLengths(int listIndex, const CutDecimal& first,
                                                   const CutDecimal& second) {
+  if (!first.exact() || !second.exact() || !DescribesTriangle(listIndex, first, second)) return {};
+  return SurdLengthsOfSurds(listIndex, Surd::Of(first.ToRational()), Surd::Of(second.ToRational()));
+}
+
+std::array<SurdValue, kQuantityCount> SurdLengthsOfSurds(int listIndex, const Surd& first,
+                                                         const Surd& second) {
   std::array<SurdValue, kQuantityCount> values{};
   const auto pair = PairOfListIndex(listIndex);
-  if (!pair || !first.exact() || !second.exact() || !DescribesTriangle(listIndex, first, second)) {
-    return values;
-  }
-  values[static_cast<std::size_t>(pair->first)] = Surd::Of(first.ToRational());
-  values[static_cast<std::size_t>(pair->second)] = Surd::Of(second.ToRational());
+  if (!pair) return values;
+  values[static_cast<std::size_t>(pair->first)] = first;
+  values[static_cast<std::size_t>(pair->second)] = second;
   RowArithmetic arithmetic{values};
   for (const RowStep& step : RowOf(listIndex).steps) {
     values[static_cast<std::size_t>(step.quantity)] = EvaluateFormula(step.formula, arithmetic);

@@ -30,6 +30,11 @@ std::array<std::string, kQuantityCount> ExactForms(int listIndex, const CutDecim
 std::array<SurdValue, kQuantityCount> SurdLengths(int listIndex, const CutDecimal& first,
                                                   const CutDecimal& second);
 
+// The same from two givens that are surds themselves (2 + √3), for a
+// caller that knows already that they describe a triangle.
+std::array<SurdValue, kQuantityCount> SurdLengthsOfSurds(int listIndex, const Surd& first,
+                                                         const Surd& second);
+
 // The same forms of lengths already computed as surds (SurdLengths), for a
 // caller that needs both.
 std::array<std::string, kQuantityCount> ExactFormsOfSurds(const std::array<SurdValue, kQuantityCount>& values,

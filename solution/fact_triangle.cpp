@@ -316,7 +316,7 @@ std::pair<int, bool> RowOfLengths(Quantity first, Quantity second) {
 
 // The exact triangle near the legs found, where the facts give it: legs
 // whose squares are fractions, checked against both facts exactly; or, for
-// two lengths given as decimals, the row's own exact lengths.
+// two lengths given exactly (2,4; 5√2; 2 + √3), the row's own exact lengths.
 std::optional<ExactLengths> ExactNear(const Real& a, const Real& b, const std::array<Fact, 2>& facts,
                                       const std::array<FactValue, 2>& values) {
   const auto holds = [&](const ExactLengths& six) {
@@ -348,15 +348,22 @@ std::optional<ExactLengths> ExactNear(const Real& a, const Real& b, const std::a
     if (holds(six)) return six;
   }
   if (facts[0].kind != FactKind::Length || facts[1].kind != FactKind::Length) return std::nullopt;
-  if (!values[0].value.exact() || !values[1].value.exact()) return std::nullopt;
+  if (!values[0].exact || !values[1].exact) return std::nullopt;
   const auto [row, inOrder] = RowOfLengths(facts[0].first, facts[1].first);
   if (row < 0) return std::nullopt;
-  const ExactLengths six = SurdLengths(row, values[inOrder ? 0 : 1].value, values[inOrder ? 1 : 0].value);
+  const ExactLengths six =
+      SurdLengthsOfSurds(row, *values[inOrder ? 0 : 1].exact, *values[inOrder ? 1 : 0].exact);
+  // The row's lengths must be the triangle found, in its labelling; a
+  // length with no exact form there (a root that does not denest) has none.
+  const Lengths found = LengthsOf(a, b);
   const Real scale = a + b;
-  for (const std::size_t q : {Index(Quantity::A), Index(Quantity::B)}) {
-    if (!six[q] || !Close(RealOf(six[q]->Approximately()), q == 0 ? a : b, scale)) return std::nullopt;
+  bool any = false;
+  for (std::size_t q = 0; q < kQuantityCount; ++q) {
+    if (!six[q]) continue;
+    if (!Close(RealOf(six[q]->Approximately()), found[q], scale)) return std::nullopt;
+    any = true;
   }
-  return six;
+  return any ? std::optional(six) : std::nullopt;
 }
 
 // The quantities of the triangle with the legs a and b, exact where the

@@ -116,6 +116,25 @@ TEST(FactTriangle, WritesSchoolFormsAndTheSpecialAnglesExactly) {
     EXPECT_EQ(Form(nested.triangles[0], Q::B1), "2 + √3") << first;
     EXPECT_EQ(Decimal(nested.triangles[0], Q::B1), "3.7320508") << first;
   }
+  // Two lengths given as forms themselves, worked by hand: a = 2 + √3 with
+  // b = 1 gives c = √(8 + 4√3) = √6 + √2, hc = a·b/c = (√6 + √2)/4,
+  // a1 = a²/c = (3√6 + 5√2)/4, b1 = b²/c = (√6 − √2)/4. With c = 5√2 and
+  // hc = 2,5 the projections are (5√2 ∓ 5)/2, while a = √(25 − 12,5√2)
+  // does not denest: it has no form, and the rest keep theirs.
+  const FactSolution surd_leg = Solve("a=2+√3", "b=1");
+  ASSERT_EQ(surd_leg.triangles.size(), 1U);
+  const std::vector<std::pair<Q, const char*>> surd_leg_forms = {
+      {Q::A, "2 + √3"},         {Q::B, "1"},
+      {Q::C, "√2 + √6"},        {Q::Hc, "(√2 + √6)/4"},
+      {Q::A1, "(5√2 + 3√6)/4"}, {Q::B1, "(√6 − √2)/4"},
+  };
+  for (const auto& [q, form] : surd_leg_forms) EXPECT_EQ(Form(surd_leg.triangles[0], q), form);
+  const FactSolution surd_hypotenuse = Solve("c=5√2", "hc=2.5");
+  ASSERT_EQ(surd_hypotenuse.triangles.size(), 1U);
+  EXPECT_EQ(Form(surd_hypotenuse.triangles[0], Q::A1), "(5√2 − 5)/2");
+  EXPECT_EQ(Form(surd_hypotenuse.triangles[0], Q::B1), "(5 + 5√2)/2");
+  EXPECT_EQ(Form(surd_hypotenuse.triangles[0], Q::A), "");
+  EXPECT_EQ(Decimal(surd_hypotenuse.triangles[0], Q::A), "2.7059805");
   // Legs that are the two roots of t² − (a + b)·t + a·b = 0 with a + b and
   // a·b fractions, worked by hand: a + b = 10 and c = 8 give a·b = 18;
   // S = 10 and P = 16 give a + b = 37/4, c = 27/4; P = 12 and hc = 2 give
