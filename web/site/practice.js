@@ -33,26 +33,8 @@ const Practice = (function () {
   const {progressOf, studentKeys} = PracticeRules;
 
   // The code that the address names: #упражнение=CODE or #practice=CODE.
-  // A code that does not decode is named as it stands after "=", not with
-  // the name of the fragment before it.
   function codeInAddress() {
-    const fragment = location.hash.slice(1);
-    const equals = fragment.indexOf('=');
-    if (equals < 0) return {named: false, code: ''};
-    let name = fragment.slice(0, equals);
-    let code = fragment.slice(equals + 1);
-    try {
-      name = decodeURIComponent(name);
-    } catch (error) {
-      return {named: false, code: ''};
-    }
-    if (!/^(?:упражнение|practice)$/iu.test(name)) return {named: false, code: ''};
-    try {
-      code = decodeURIComponent(code);
-    } catch (error) {
-      // kept as it stands in the address
-    }
-    return {named: true, code};
+    return PracticeRules.codeInFragment(location.hash.slice(1));
   }
 
   function shortLink(code, facts) {
@@ -143,18 +125,13 @@ const Practice = (function () {
     // solution or mistakes first) or not yet: the core says which.
     function showScore() {
       const standing = setStanding();
-      const solved = standing.tasks.filter((state) => state !== 'not-yet').length;
-      const helped = standing.tasks.filter((state) => state === 'helped').length;
-      ui.score.textContent = `${solved} от ${standing.tasks.length} задачи` + (helped ? `, ${helped} с помощ` : '') +
-                             (helped ? ' (✓* — решена с подсказка или след грешка)' : '');
+      ui.score.textContent = PracticeRules.scoreText(standing.tasks);
       ui.list.querySelectorAll('button').forEach((button, n) => {
         const id = progress.order[n];
         const state = standing.tasks[n];
-        const again = id >= set.count ? ', отново същият вид' : '';
-        button.setAttribute('aria-label', `Задача ${n + 1}${again}, ${
-          {'alone': 'решена', 'helped': 'решена с помощ', 'not-yet': 'нерешена'}[state]}`);
-        button.textContent = `${n + 1}${id >= set.count ? '↻' : ''}` +
-                             {'alone': ' ✓', 'helped': ' ✓*', 'not-yet': ''}[state];
+        const {text, label} = PracticeRules.taskButton(n, id >= set.count, state);
+        button.setAttribute('aria-label', label);
+        button.textContent = text;
         button.classList.toggle('solved', state !== 'not-yet');
         if (id === progress.current) {
           button.setAttribute('aria-current', 'step');
@@ -182,8 +159,7 @@ const Practice = (function () {
       const before = set ? set.code : null;
       let opened = made || module.practiceSet(code);
       if (!opened) {
-        const named = code.length > 24 ? `${code.slice(0, 24)}…` : code;
-        notify(`„${named}“ не е код на упражнение. ${module.practiceCodeProblem(code)} Ето нови задачи.`);
+        notify(`„${PracticeRules.namedCode(code)}“ не е код на упражнение. ${module.practiceCodeProblem(code)} Ето нови задачи.`);
         opened = module.practiceSet(newCode());
       } else {
         // An older code opens its set, with a word that it cannot be checked.

@@ -58,7 +58,49 @@ const PracticeRules = (function () {
     return keys.filter((key) => key.startsWith(KEYS.work) || key === KEYS.last || key === KEYS.name);
   }
 
-  return {progressOf, studentKeys, KEYS};
+  // The code that an address's fragment names: #упражнение=CODE or
+  // #practice=CODE (without the "#"). A code that does not decode is named
+  // as it stands after "=", not with the name of the fragment before it.
+  function codeInFragment(fragment) {
+    const decoded = (text) => {
+      try {
+        return decodeURIComponent(text);
+      } catch (error) {
+        return text;  // kept as it stands in the address
+      }
+    };
+    const equals = fragment.indexOf('=');
+    // Stryker disable next-line EqualityOperator: an empty name is neither of the two
+    if (equals < 0) return {named: false, code: ''};
+    // A name that does not decode keeps its "%" and is neither of the two.
+    if (!/^(?:упражнение|practice)$/iu.test(decoded(fragment.slice(0, equals)))) return {named: false, code: ''};
+    return {named: true, code: decoded(fragment.slice(equals + 1))};
+  }
+
+  // A text that is no code, as a message names it: its first 24 characters.
+  const MOST_NAMED = 24;
+  function namedCode(text) {
+    return text.length > MOST_NAMED ? `${text.slice(0, MOST_NAMED)}…` : text;
+  }
+
+  // The list's button of the n-th task met (`retry`: a task that came back),
+  // with its standing: its text and what a screen reader says.
+  const SIGNS = {'alone': ' ✓', 'helped': ' ✓*', 'not-yet': ''};
+  const STATES = {'alone': 'решена', 'helped': 'решена с помощ', 'not-yet': 'нерешена'};
+  function taskButton(n, retry, state) {
+    return {text: `${n + 1}${retry ? '↻' : ''}${SIGNS[state]}`,
+            label: `Задача ${n + 1}${retry ? ', отново същият вид' : ''}, ${STATES[state]}`};
+  }
+
+  // The score above the list, from the standing of each task met.
+  function scoreText(states) {
+    const solved = states.filter((state) => state !== 'not-yet').length;
+    const helped = states.filter((state) => state === 'helped').length;
+    return `${solved} от ${states.length} задачи` +
+           (helped ? `, ${helped} с помощ (✓* — решена с подсказка или след грешка)` : '');
+  }
+
+  return {progressOf, studentKeys, KEYS, codeInFragment, namedCode, taskButton, scoreText};
 })();
 
 // Stryker disable next-line all: node's tests read the rules here; the page has no module

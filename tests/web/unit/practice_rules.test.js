@@ -4,7 +4,8 @@
 
 const {test, describe} = require('node:test');
 const assert = require('node:assert');
-const {progressOf, studentKeys} = require('../../../web/site/practice_rules.js');
+const {progressOf, studentKeys, codeInFragment, namedCode, taskButton, scoreText} =
+  require('../../../web/site/practice_rules.js');
 
 // The core's facts, as the page has them from the module.
 const FACTS = {variants: 1024, sought: 4, mostAnswerCharacters: 200, fewestTasks: 1, mostTasks: 16,
@@ -95,5 +96,52 @@ describe('a computer shared by a class', () => {
     assert.deepStrictEqual(studentKeys(keys), ['right-triangle/practice/9SVZUC2P', 'right-triangle/practice/9SVZUC',
                                                'right-triangle/practice-last', 'right-triangle/result-name']);
     assert.deepStrictEqual(studentKeys([]), []);
+  });
+});
+
+describe('the address, the list and the score', () => {
+  test('a code is named only under its fragment\'s name, decoded where it decodes', () => {
+    const cases = [
+      ['practice=ABC234', {named: true, code: 'ABC234'}],
+      ['Practice=ABC234', {named: true, code: 'ABC234'}],
+      ['упражнение=ABC234', {named: true, code: 'ABC234'}],
+      ['%D1%83%D0%BF%D1%80%D0%B0%D0%B6%D0%BD%D0%B5%D0%BD%D0%B8%D0%B5=X', {named: true, code: 'X'}],
+      ['practice=%41%42', {named: true, code: 'AB'}],
+      ['practice=%E0%A4%A', {named: true, code: '%E0%A4%A'}],  // kept as it stands
+      ['practice=', {named: true, code: ''}],
+      ['practice=a=b', {named: true, code: 'a=b'}],
+      ['practices=ABC', {named: false, code: ''}],
+      ['mypractice=ABC', {named: false, code: ''}],
+      ['practicee', {named: false, code: ''}],  // no "=": not "practic" with a code
+      ['task=S=24', {named: false, code: ''}],
+      ['%E0%A4%A=ABC', {named: false, code: ''}],  // a name that does not decode
+      ['practice', {named: false, code: ''}],
+      ['', {named: false, code: ''}],
+    ];
+    for (const [fragment, expected] of cases) assert.deepStrictEqual(codeInFragment(fragment), expected, fragment);
+  });
+
+  test('a text that is no code is named by its first 24 characters', () => {
+    assert.strictEqual(namedCode('ABC'), 'ABC');
+    assert.strictEqual(namedCode('x'.repeat(24)), 'x'.repeat(24));
+    assert.strictEqual(namedCode('x'.repeat(25)), `${'x'.repeat(24)}…`);
+    assert.strictEqual(namedCode(''), '');
+  });
+
+  test('each task\'s button says its number, whether it came back, and its standing', () => {
+    assert.deepStrictEqual(taskButton(0, false, 'not-yet'), {text: '1', label: 'Задача 1, нерешена'});
+    assert.deepStrictEqual(taskButton(2, false, 'alone'), {text: '3 ✓', label: 'Задача 3, решена'});
+    assert.deepStrictEqual(taskButton(4, true, 'helped'),
+                           {text: '5↻ ✓*', label: 'Задача 5, отново същият вид, решена с помощ'});
+    assert.deepStrictEqual(taskButton(9, true, 'not-yet'),
+                           {text: '10↻', label: 'Задача 10, отново същият вид, нерешена'});
+  });
+
+  test('the score counts what is solved, and says how many with help and what ✓* means', () => {
+    assert.strictEqual(scoreText([]), '0 от 0 задачи');
+    assert.strictEqual(scoreText(['not-yet', 'not-yet']), '0 от 2 задачи');
+    assert.strictEqual(scoreText(['alone', 'not-yet', 'alone']), '2 от 3 задачи');
+    assert.strictEqual(scoreText(['helped', 'alone', 'not-yet', 'helped']),
+                       '3 от 4 задачи, 2 с помощ (✓* — решена с подсказка или след грешка)');
   });
 });
