@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "model/formula.h"
+#include "model/formula_text.h"
+#include "model/relations.h"
 #include "model/triangle_rows.h"
 #include "solution/exact_formula.h"
 
@@ -15,71 +17,95 @@ using namespace formula_operators;
 
 using namespace formula_lengths;
 
+// How the student's wrong step reads: a relation used, two lengths added or
+// subtracted where their squares are, or a square left without its root.
+enum class Slip { Used, Added, Subtracted, NoRoot };
+
 // A mistake as the student makes it: the wrong relation, evaluated with
-// the triangle's true lengths, and the sentence that names it.
+// the triangle's true lengths; why it is wrong, and the relation of the
+// table that the length comes from instead (solved for it).
 struct Mistake {
   MistakeTag tag;
   Quantity sought;
   Formula wrong;
-  std::string_view sentence;
+  Slip slip;
+  std::string_view why = {};
+  Relation right = Relation::Pythagoras;
 };
 
 // In the order in which they are named where two give the same value: a
 // relation mixed up says more than "that is b's value". The other root of
 // a row's quadratic comes before them all.
+constexpr std::string_view kLongest = "Хипотенузата е най-дългата страна";
+constexpr std::string_view kShorter = "Катетът е по-къс от хипотенузата";
+constexpr std::string_view kSquaresAdded = "Питагоровата теорема събира квадратите";
+constexpr std::string_view kSquaresSubtracted = "По Питагоровата теорема се изваждат квадратите";
+constexpr std::string_view kAltitudeInA = "В триъгълника с височината хипотенуза е a";
+constexpr std::string_view kAltitudeInB = "В триъгълника с височината хипотенуза е b";
+using R = Relation;
+using S = Slip;
 // clang-format off
 constexpr std::array kMistakes = {
-  Mistake{T::SwappedProjection, Q::A, Sqrt(c * b1),
-          "Изглежда сте използвали a² = c·b1. За катета a трябва проекцията му a1: a² = c·a1."},
-  Mistake{T::SwappedProjection, Q::B, Sqrt(c * a1),
-          "Изглежда сте използвали b² = c·a1. За катета b трябва проекцията му b1: b² = c·b1."},
-  Mistake{T::SwappedProjection, Q::A1, b * b / c,
-          "Изглежда сте използвали a1 = b²/c. Проекцията a1 е на катета a: a1 = a²/c."},
-  Mistake{T::SwappedProjection, Q::B1, a * a / c,
-          "Изглежда сте използвали b1 = a²/c. Проекцията b1 е на катета b: b1 = b²/c."},
-  Mistake{T::HypotenuseAsLeg, Q::C, Sqrt(a * a - b * b),
-          "Изглежда сте използвали c² = a² − b². Хипотенузата е най-дългата страна: c² = a² + b²."},
-  Mistake{T::HypotenuseAsLeg, Q::C, Sqrt(b * b - a * a),
-          "Изглежда сте използвали c² = b² − a². Хипотенузата е най-дългата страна: c² = a² + b²."},
-  Mistake{T::HypotenuseAsLeg, Q::A, Sqrt(b * b + c * c),
-          "Изглежда сте използвали a² = b² + c². Катетът е по-къс от хипотенузата: a² = c² − b²."},
-  Mistake{T::HypotenuseAsLeg, Q::B, Sqrt(a * a + c * c),
-          "Изглежда сте използвали b² = a² + c². Катетът е по-къс от хипотенузата: b² = c² − a²."},
-  Mistake{T::HypotenuseAsLeg, Q::Hc, Sqrt(a * a + a1 * a1),
-          "Изглежда сте използвали hc² = a² + a1². В триъгълника с височината хипотенуза е a: hc² = a² − a1²."},
-  Mistake{T::HypotenuseAsLeg, Q::Hc, Sqrt(b * b + b1 * b1),
-          "Изглежда сте използвали hc² = b² + b1². В триъгълника с височината хипотенуза е b: hc² = b² − b1²."},
-  Mistake{T::HypotenuseAsLeg, Q::A1, Sqrt(a * a + hc * hc),
-          "Изглежда сте използвали a1² = a² + hc². В триъгълника с височината хипотенуза е a: a1² = a² − hc²."},
-  Mistake{T::HypotenuseAsLeg, Q::B1, Sqrt(b * b + hc * hc),
-          "Изглежда сте използвали b1² = b² + hc². В триъгълника с височината хипотенуза е b: b1² = b² − hc²."},
-  Mistake{T::AltitudeWithoutC, Q::Hc, a * b,
-          "Изглежда сте използвали hc = a·b. Произведението на катетите се дели на хипотенузата: hc = a·b/c."},
-  Mistake{T::SumForRoot, Q::C, a + b,
-          "Изглежда сте събрали a + b. Питагоровата теорема събира квадратите: c² = a² + b²."},
-  Mistake{T::SumForRoot, Q::A, hc + a1,
-          "Изглежда сте събрали hc + a1. Питагоровата теорема събира квадратите: a² = hc² + a1²."},
-  Mistake{T::SumForRoot, Q::B, hc + b1,
-          "Изглежда сте събрали hc + b1. Питагоровата теорема събира квадратите: b² = hc² + b1²."},
-  Mistake{T::SumForRoot, Q::A, c - b,
-          "Изглежда сте извадили c − b. По Питагоровата теорема се изваждат квадратите: a² = c² − b²."},
-  Mistake{T::SumForRoot, Q::B, c - a,
-          "Изглежда сте извадили c − a. По Питагоровата теорема се изваждат квадратите: b² = c² − a²."},
-  Mistake{T::SumForRoot, Q::Hc, a - a1,
-          "Изглежда сте извадили a − a1. По Питагоровата теорема се изваждат квадратите: hc² = a² − a1²."},
-  Mistake{T::SumForRoot, Q::Hc, b - b1,
-          "Изглежда сте извадили b − b1. По Питагоровата теорема се изваждат квадратите: hc² = b² − b1²."},
-  Mistake{T::SumForRoot, Q::A1, a - hc,
-          "Изглежда сте извадили a − hc. По Питагоровата теорема се изваждат квадратите: a1² = a² − hc²."},
-  Mistake{T::SumForRoot, Q::B1, b - hc,
-          "Изглежда сте извадили b − hc. По Питагоровата теорема се изваждат квадратите: b1² = b² − hc²."},
-  Mistake{T::NoRoot, Q::A, a * a, "Това е стойността на a², а не на a: остава да извлечете корен квадратен."},
-  Mistake{T::NoRoot, Q::B, b * b, "Това е стойността на b², а не на b: остава да извлечете корен квадратен."},
-  Mistake{T::NoRoot, Q::C, c * c, "Това е стойността на c², а не на c: остава да извлечете корен квадратен."},
-  Mistake{T::NoRoot, Q::Hc, hc * hc,
-          "Това е стойността на hc², а не на hc: остава да извлечете корен квадратен."},
+  Mistake{T::SwappedProjection, Q::A, Sqrt(b1 * c), S::Used, "За катета a трябва проекцията му a1", R::LegASquare},
+  Mistake{T::SwappedProjection, Q::B, Sqrt(a1 * c), S::Used, "За катета b трябва проекцията му b1", R::LegBSquare},
+  Mistake{T::SwappedProjection, Q::A1, b * b / c, S::Used, "Проекцията a1 е на катета a", R::LegASquare},
+  Mistake{T::SwappedProjection, Q::B1, a * a / c, S::Used, "Проекцията b1 е на катета b", R::LegBSquare},
+  Mistake{T::HypotenuseAsLeg, Q::C, Sqrt(a * a - b * b), S::Used, kLongest, R::Pythagoras},
+  Mistake{T::HypotenuseAsLeg, Q::C, Sqrt(b * b - a * a), S::Used, kLongest, R::Pythagoras},
+  Mistake{T::HypotenuseAsLeg, Q::A, Sqrt(b * b + c * c), S::Used, kShorter, R::Pythagoras},
+  Mistake{T::HypotenuseAsLeg, Q::B, Sqrt(a * a + c * c), S::Used, kShorter, R::Pythagoras},
+  Mistake{T::HypotenuseAsLeg, Q::Hc, Sqrt(a * a + a1 * a1), S::Used, kAltitudeInA, R::PythagorasOnLegA},
+  Mistake{T::HypotenuseAsLeg, Q::Hc, Sqrt(b * b + b1 * b1), S::Used, kAltitudeInB, R::PythagorasOnLegB},
+  Mistake{T::HypotenuseAsLeg, Q::A1, Sqrt(a * a + hc * hc), S::Used, kAltitudeInA, R::PythagorasOnLegA},
+  Mistake{T::HypotenuseAsLeg, Q::B1, Sqrt(b * b + hc * hc), S::Used, kAltitudeInB, R::PythagorasOnLegB},
+  Mistake{T::AltitudeWithoutC, Q::Hc, a * b, S::Used, "Произведението на катетите се дели на хипотенузата", R::Area},
+  Mistake{T::SumForRoot, Q::C, a + b, S::Added, kSquaresAdded, R::Pythagoras},
+  Mistake{T::SumForRoot, Q::A, hc + a1, S::Added, kSquaresAdded, R::PythagorasOnLegA},
+  Mistake{T::SumForRoot, Q::B, hc + b1, S::Added, kSquaresAdded, R::PythagorasOnLegB},
+  Mistake{T::SumForRoot, Q::A, c - b, S::Subtracted, kSquaresSubtracted, R::Pythagoras},
+  Mistake{T::SumForRoot, Q::B, c - a, S::Subtracted, kSquaresSubtracted, R::Pythagoras},
+  Mistake{T::SumForRoot, Q::Hc, a - a1, S::Subtracted, kSquaresSubtracted, R::PythagorasOnLegA},
+  Mistake{T::SumForRoot, Q::Hc, b - b1, S::Subtracted, kSquaresSubtracted, R::PythagorasOnLegB},
+  Mistake{T::SumForRoot, Q::A1, a - hc, S::Subtracted, kSquaresSubtracted, R::PythagorasOnLegA},
+  Mistake{T::SumForRoot, Q::B1, b - hc, S::Subtracted, kSquaresSubtracted, R::PythagorasOnLegB},
+  Mistake{T::NoRoot, Q::A, a * a, S::NoRoot},
+  Mistake{T::NoRoot, Q::B, b * b, S::NoRoot},
+  Mistake{T::NoRoot, Q::C, c * c, S::NoRoot},
+  Mistake{T::NoRoot, Q::Hc, hc * hc, S::NoRoot},
 };
 // clang-format on
+
+// A length by a formula as a student writes it: a root as the square it
+// comes from ("a² = c² − b²"), anything else as it stands ("hc = a·b/c").
+std::string LengthBy(Quantity q, const Formula& formula) {
+  const std::string symbol(SymbolOf(q));
+  Formula inner;
+  for (const Token& token : formula) {
+    if (&token == formula.end() - 1 && token.kind == Token::Kind::Sqrt)
+      return symbol + "² = " + ExpressionText(inner);
+    inner.Push(token);
+  }
+  return symbol + " = " + ExpressionText(formula);
+}
+
+// "Изглежда сте използвали a² = b1·c. За катета a трябва проекцията му a1:
+// a² = a1·c."
+std::string SentenceOf(const Mistake& mistake) {
+  const std::string symbol(SymbolOf(mistake.sought));
+  if (mistake.slip == Slip::NoRoot) {
+    return "Това е стойността на " + symbol + "², а не на " + symbol +
+           ": остава да извлечете корен квадратен.";
+  }
+  std::string step;
+  switch (mistake.slip) {
+    case Slip::Added: step = "събрали " + ExpressionText(mistake.wrong); break;
+    case Slip::Subtracted: step = "извадили " + ExpressionText(mistake.wrong); break;
+    default: step = "използвали " + LengthBy(mistake.sought, mistake.wrong); break;
+  }
+  const SolvedRelation* right = SolvedFor(mistake.right, mistake.sought);
+  return "Изглежда сте " + step + ". " + std::string(mistake.why) + ": " +
+         (right != nullptr ? LengthBy(mistake.sought, right->formula) : std::string()) + ".";
+}
 
 // Whether a typed answer is a candidate value: rounded as the student
 // rounded, or, for an exact form, equal to it.
@@ -199,7 +225,7 @@ Diagnosis DiagnoseMistake(int listIndex, const TriangleLengths& lengths, Quantit
   for (const Mistake& mistake : kMistakes) {
     if (mistake.sought != sought) continue;
     if (Gives(Evaluate(mistake.wrong, lengths), typed, decimals)) {
-      return {mistake.tag, std::string(mistake.sentence)};
+      return {mistake.tag, SentenceOf(mistake)};
     }
   }
   const CutDecimal& length = lengths.at(static_cast<std::size_t>(sought));

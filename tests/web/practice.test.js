@@ -339,9 +339,9 @@ describe('the practice section', () => {
         await page.fill(boxes[1], '14,42');
         await page.click('#PracticeCheck');
         assert.strictEqual((await marks(page))[1],
-                           '✗ грешно. Изглежда сте използвали b² = c·a1. За катета b трябва проекцията му b1: b² = c·b1.');
+                           '✗ грешно. Изглежда сте използвали b² = a1·c. За катета b трябва проекцията му b1: b² = b1·c.');
         // Heard as the solution is heard: the signs in words, a₁ with its subscript.
-        assert.match(await spokenText(page, '#PracticeMark1'), /използвали b на квадрат = c по a/);
+        assert.match(await spokenText(page, '#PracticeMark1'), /използвали b на квадрат = a.*по c\. За катета/);
         assert.strictEqual(await page.locator('#PracticeMark1 var sub').first().textContent(), '1');
         // The mark is in view beside its box, on a phone too.
         const box = await page.locator('#PracticeMark1').boundingBox();
