@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "model/formula.h"
 
 #include "model/quantity.h"
 
@@ -52,5 +55,11 @@ inline int DegreeOf(const Fact& fact) {
 // The fact's name as a student reads it: "a", "S", "α", "sin α", "a : b",
 // "c − a", "a₁".
 std::string FactName(const Fact& fact);
+
+// The fact by its definition, a formula of the six lengths: S = a·b/2,
+// P = a + b + c, sin α = a/c, cos α = b/c, tg α = a/b, mc = R = c/2,
+// r = (a + b − c)/2, and a ratio, sum or difference of its two lengths.
+// None for an angle in degrees, which no formula of lengths gives.
+std::optional<Formula> DefinitionOf(const Fact& fact);
 
 }  // namespace rt

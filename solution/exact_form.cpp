@@ -6,24 +6,7 @@
 #include "solution/exact_triangle.h"
 
 namespace rt {
-namespace {
-
-// The row's formulas in surd arithmetic.
-struct RowArithmetic {
-  const std::array<SurdValue, kQuantityCount>& lengths;  // the given ones, then each as it is computed
-
-  SurdValue Length(Quantity q) const { return lengths[static_cast<std::size_t>(q)]; }
-  static SurdValue Number(int n) { return Surd::Of(n); }
-  static SurdValue Add(const SurdValue& x, const SurdValue& y) { return surd::Add(x, y); }
-  static SurdValue Negate(const SurdValue& x) { return surd::Negate(x); }
-  static SurdValue Sub(const SurdValue& x, const SurdValue& y) { return surd::Sub(x, y); }
-  static SurdValue Mul(const SurdValue& x, const SurdValue& y) { return surd::Mul(x, y); }
-  static SurdValue Div(const SurdValue& x, const SurdValue& y) { return surd::Div(x, y); }
-  static SurdValue Sqrt(const SurdValue& x) { return surd::Sqrt(x); }
-  static SurdValue SingleSquare(const SurdValue& x) { return surd::Mul(x, x); }
-};
-
-}  // namespace
+namespace {}  // namespace
 
 std::array<SurdValue, kQuantityCount> SurdLengths(int listIndex, const CutDecimal& first,
                                                   const CutDecimal& second) {
@@ -38,7 +21,7 @@ std::array<SurdValue, kQuantityCount> SurdLengthsOfSurds(int listIndex, const Su
   if (!pair) return values;
   values[static_cast<std::size_t>(pair->first)] = first;
   values[static_cast<std::size_t>(pair->second)] = second;
-  RowArithmetic arithmetic{values};
+  SurdArithmetic arithmetic{values};
   for (const RowStep& step : RowOf(listIndex).steps) {
     values[static_cast<std::size_t>(step.quantity)] = EvaluateFormula(step.formula, arithmetic);
   }

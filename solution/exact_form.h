@@ -24,6 +24,22 @@ std::array<std::string, kQuantityCount> ExactForms(int listIndex, const CutDecim
                                                    const CutDecimal& second,
                                                    const RegionalSettings& settings);
 
+// The formulas of the relations in surd arithmetic, on lengths that are
+// surds (EvaluateFormula's algebra).
+struct SurdArithmetic {
+  const std::array<SurdValue, kQuantityCount>& lengths;
+
+  SurdValue Length(Quantity q) const { return lengths[static_cast<std::size_t>(q)]; }
+  static SurdValue Number(int n) { return Surd::Of(n); }
+  static SurdValue Add(const SurdValue& x, const SurdValue& y) { return surd::Add(x, y); }
+  static SurdValue Negate(const SurdValue& x) { return surd::Negate(x); }
+  static SurdValue Sub(const SurdValue& x, const SurdValue& y) { return surd::Sub(x, y); }
+  static SurdValue Mul(const SurdValue& x, const SurdValue& y) { return surd::Mul(x, y); }
+  static SurdValue Div(const SurdValue& x, const SurdValue& y) { return surd::Div(x, y); }
+  static SurdValue Sqrt(const SurdValue& x) { return surd::Sqrt(x); }
+  static SurdValue SingleSquare(const SurdValue& x) { return surd::Mul(x, x); }
+};
+
 // The six lengths of the row's triangle as surds, from the row's own
 // formulas with no rounding at all: each none where it leaves the
 // arithmetic. All none where the givens are not exact.

@@ -343,58 +343,34 @@ void RemainingLengths(Writer& w, std::vector<std::string>& lines) {
   }
 }
 
-// „Проверка“: each given worked out from the lengths.
+// „Проверка“: each given worked out from the lengths, by its definition.
 std::string CheckLine(const Writer& w, const StatedFact& stated) {
   const Fact& f = stated.fact;
   const auto length = [&](Quantity q) { return w.Of(q); };
-  std::string formula;
+  const std::optional<Formula> definition = DefinitionOf(f);
+  // An angle is checked by its tangent.
+  const std::string tangent =
+      ExpressionText(*DefinitionOf(Fact{FactKind::Tangent, f.first, f.second, f.beta}));
   Value value;
   switch (f.kind) {
     case FactKind::Length: return {};
-    case FactKind::Area:
-      formula = "a·b/2";
-      value = w.Of(TQ::Area);
-      break;
-    case FactKind::Perimeter:
-      formula = "a + b + c";
-      value = w.Of(TQ::Perimeter);
-      break;
+    case FactKind::Area: value = w.Of(TQ::Area); break;
+    case FactKind::Perimeter: value = w.Of(TQ::Perimeter); break;
     case FactKind::Angle:
     case FactKind::Tangent:
-      formula = f.beta ? "b/a" : "a/b";
       value = w.Of(f.beta ? TQ::TanBeta : TQ::TanAlpha);
-      return "   tg " + std::string(f.beta ? "β" : "α") + " = " + formula + w.Text(value) +
+      return "   tg " + std::string(f.beta ? "β" : "α") + " = " + tangent + w.Text(value) +
              (f.kind == FactKind::Angle ? ", т.е. " + Stated(stated) : std::string());
-    case FactKind::Sine:
-      formula = f.beta ? "b/c" : "a/c";
-      value = w.Of(f.beta ? TQ::SinBeta : TQ::SinAlpha);
-      break;
-    case FactKind::Cosine:
-      formula = f.beta ? "a/c" : "b/c";
-      value = w.Of(f.beta ? TQ::CosBeta : TQ::CosAlpha);
-      break;
-    case FactKind::Ratio:
-      formula = Name(f.first) + "/" + Name(f.second);
-      value = length(f.first) / length(f.second);
-      break;
-    case FactKind::Sum:
-      formula = Name(f.first) + " + " + Name(f.second);
-      value = length(f.first) + length(f.second);
-      break;
-    case FactKind::Difference:
-      formula = Name(f.first) + " − " + Name(f.second);
-      value = length(f.first) - length(f.second);
-      break;
+    case FactKind::Sine: value = w.Of(f.beta ? TQ::SinBeta : TQ::SinAlpha); break;
+    case FactKind::Cosine: value = w.Of(f.beta ? TQ::CosBeta : TQ::CosAlpha); break;
+    case FactKind::Ratio: value = length(f.first) / length(f.second); break;
+    case FactKind::Sum: value = length(f.first) + length(f.second); break;
+    case FactKind::Difference: value = length(f.first) - length(f.second); break;
     case FactKind::Median:
-    case FactKind::Circumradius:
-      formula = "c/2";
-      value = w.Of(TQ::Median);
-      break;
-    case FactKind::Inradius:
-      formula = "(a + b − c)/2";
-      value = w.Of(TQ::Inradius);
-      break;
+    case FactKind::Circumradius: value = w.Of(TQ::Median); break;
+    case FactKind::Inradius: value = w.Of(TQ::Inradius); break;
   }
+  const std::string formula = definition ? ExpressionText(*definition) : std::string();
   const std::string name = FactName(f) == formula ? formula : FactName(f) + " = " + formula;
   return "   " + name + w.Text(value) + "; дадено: " + stated.typed;
 }

@@ -21,28 +21,28 @@ Lengths LengthsOf(const Real& a, const Real& b) {
   return {a, b, c, a * b / c, a * a / c, b * b / c};
 }
 
+// The definitions of the facts on binary floats; they add, subtract,
+// multiply and divide.
+struct RealArithmetic {
+  const Lengths& lengths;
+
+  Real Length(Quantity q) const { return lengths[Index(q)]; }
+  static Real Number(int n) { return Real(n); }
+  static Real Add(const Real& x, const Real& y) { return x + y; }
+  static Real Sub(const Real& x, const Real& y) { return x - y; }
+  static Real Mul(const Real& x, const Real& y) { return x * y; }
+  static Real Div(const Real& x, const Real& y) { return x / y; }
+  static Real Negate(const Real& x) { return -x; }
+  static Real Sqrt(const Real& x) { return sqrt(x); }
+  static Real SingleSquare(const Real& x) { return x * x; }
+};
+
 // The fact's value on the triangle with the legs a and b.
 Real ValueOn(const Fact& fact, const Real& a, const Real& b) {
+  if (fact.kind == FactKind::Angle) return Atan(fact.beta ? b / a : a / b) * 180 / Pi();
   const Lengths six = LengthsOf(a, b);
-  const Real& c = six[Index(Quantity::C)];
-  const Real& opposite = fact.beta ? b : a;
-  const Real& adjacent = fact.beta ? a : b;
-  switch (fact.kind) {
-    case FactKind::Length: return six[Index(fact.first)];
-    case FactKind::Area: return a * b / 2;
-    case FactKind::Perimeter: return a + b + c;
-    case FactKind::Angle: return Atan(opposite / adjacent) * 180 / Pi();
-    case FactKind::Sine: return opposite / c;
-    case FactKind::Cosine: return adjacent / c;
-    case FactKind::Tangent: return opposite / adjacent;
-    case FactKind::Ratio: return six[Index(fact.first)] / six[Index(fact.second)];
-    case FactKind::Sum: return six[Index(fact.first)] + six[Index(fact.second)];
-    case FactKind::Difference: return six[Index(fact.first)] - six[Index(fact.second)];
-    case FactKind::Median:
-    case FactKind::Circumradius: return c / 2;
-    case FactKind::Inradius: return (a + b - c) / 2;
-  }
-  return 0;
+  RealArithmetic arithmetic{six};
+  return EvaluateFormula(DefinitionOf(fact).value(), arithmetic);
 }
 
 // The same fact of the mirrored triangle, a and b exchanged; a sum's
@@ -267,38 +267,19 @@ bool IsZero(const SurdValue& x) { return x && x->Sign() == 0; }
 // where it is 30°, 45° or 60°.
 bool HoldsExactly(const Fact& fact, const FactValue& given, const ExactLengths& six) {
   using namespace surd;
-  const SurdValue& a = six[Index(Quantity::A)];
-  const SurdValue& b = six[Index(Quantity::B)];
-  const SurdValue& c = six[Index(Quantity::C)];
-  const SurdValue& opposite = fact.beta ? b : a;
-  const SurdValue& adjacent = fact.beta ? a : b;
-  const auto two = SurdValue(Surd::Of(2));
-  SurdValue value;
-  switch (fact.kind) {
-    case FactKind::Angle: {
-      if (!given.value.exact()) return false;
-      const SurdValue tangent = Div(opposite, adjacent);
-      const SurdValue square = Mul(tangent, tangent);
-      for (const auto& [degrees, tangentSquare] :
-           {std::pair{30, BigRational(1, 3)}, std::pair{45, BigRational(1)}, std::pair{60, BigRational(3)}}) {
-        if (given.value == CutDecimal::OfInteger(degrees))
-          return IsZero(Sub(square, Surd::Of(tangentSquare)));
-      }
-      return false;
+  if (fact.kind == FactKind::Angle) {
+    if (!given.value.exact()) return false;
+    const SurdValue tangent = Div(six[Index(fact.beta ? Quantity::B : Quantity::A)],
+                                  six[Index(fact.beta ? Quantity::A : Quantity::B)]);
+    const SurdValue square = Mul(tangent, tangent);
+    for (const auto& [degrees, tangentSquare] :
+         {std::pair{30, BigRational(1, 3)}, std::pair{45, BigRational(1)}, std::pair{60, BigRational(3)}}) {
+      if (given.value == CutDecimal::OfInteger(degrees)) return IsZero(Sub(square, Surd::Of(tangentSquare)));
     }
-    case FactKind::Length: value = six[Index(fact.first)]; break;
-    case FactKind::Area: value = Div(Mul(a, b), two); break;
-    case FactKind::Perimeter: value = Add(Add(a, b), c); break;
-    case FactKind::Sine: value = Div(opposite, c); break;
-    case FactKind::Cosine: value = Div(adjacent, c); break;
-    case FactKind::Tangent: value = Div(opposite, adjacent); break;
-    case FactKind::Ratio: value = Div(six[Index(fact.first)], six[Index(fact.second)]); break;
-    case FactKind::Sum: value = Add(six[Index(fact.first)], six[Index(fact.second)]); break;
-    case FactKind::Difference: value = Sub(six[Index(fact.first)], six[Index(fact.second)]); break;
-    case FactKind::Median:
-    case FactKind::Circumradius: value = Div(c, two); break;
-    case FactKind::Inradius: value = Div(Sub(Add(a, b), c), two); break;
+    return false;
   }
+  SurdArithmetic arithmetic{six};
+  const SurdValue value = EvaluateFormula(DefinitionOf(fact).value(), arithmetic);
   return given.exact && IsZero(Sub(value, given.exact));
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "messages/failure_messages.h"
+#include "model/facts.h"
 #include "model/formula_text.h"
 #include "model/relation_texts.h"
 #include "solution/exact_formula.h"
@@ -172,6 +173,36 @@ TEST(RelationsTest, TheOtherRootTurnsTheSignBeforeTheRoot) {
   EXPECT_EQ(ExpressionText(OtherRootOf(a1 + b1)), "a1 + b1");
   EXPECT_EQ(ExpressionText(OtherRootOf(Sqrt(a) * b + c)), "√a·b + c");
   EXPECT_EQ(ExpressionText(OtherRootOf(c + Sqrt(a))), "c − √a");
+}
+
+// Every fact but an angle in degrees is its definition, a formula of the
+// lengths, as the school books define it.
+TEST(RelationsTest, FactsAreTheirDefinitions) {
+  using K = FactKind;
+  const std::pair<Fact, std::string> definitions[] = {
+      {{K::Length, Q::A1}, "a1"},
+      {{K::Area}, "a·b/2"},
+      {{K::Perimeter}, "a + b + c"},
+      {{K::Sine}, "a/c"},
+      {{K::Sine, Q::A, Q::A, true}, "b/c"},
+      {{K::Cosine}, "b/c"},
+      {{K::Cosine, Q::A, Q::A, true}, "a/c"},
+      {{K::Tangent}, "a/b"},
+      {{K::Tangent, Q::A, Q::A, true}, "b/a"},
+      {{K::Ratio, Q::Hc, Q::B1}, "hc/b1"},
+      {{K::Sum, Q::C, Q::A}, "c + a"},
+      {{K::Difference, Q::C, Q::A}, "c − a"},
+      {{K::Median}, "c/2"},
+      {{K::Circumradius}, "c/2"},
+      {{K::Inradius}, "(a + b − c)/2"},
+  };
+  for (const auto& [fact, text] : definitions) {
+    const std::optional<Formula> definition = DefinitionOf(fact);
+    ASSERT_TRUE(definition.has_value()) << text;
+    EXPECT_EQ(ExpressionText(*definition), text);
+  }
+  EXPECT_FALSE(DefinitionOf(Fact{K::Angle}).has_value());
+  EXPECT_FALSE(DefinitionOf(Fact{K::Angle, Q::A, Q::A, true}).has_value());
 }
 
 TEST(RelationsTest, SubstitutionReplacesEveryOccurrence) {
