@@ -69,14 +69,13 @@ std::optional<long long> DrawValue(Pcg32& random, double low, double high, bool 
 const std::vector<const SolvedRelation*>& FormsFromSides() {
   static const std::vector<const SolvedRelation*> forms = [] {
     const auto is_side = [](Quantity q) { return q == Quantity::A || q == Quantity::B || q == Quantity::C; };
-    std::array<bool, kQuantityCount> found = {true, true, true};
     std::vector<const SolvedRelation*> chosen;
-    for (const SolvedRelation& form : kSolvedRelations) {
-      const std::vector<Quantity> operands = OperandsOf(form.formula);
-      bool& done = found[static_cast<std::size_t>(IndexOf(form.quantity))];
-      if (done || !std::all_of(operands.begin(), operands.end(), is_side)) continue;
-      done = true;
-      chosen.push_back(&form);
+    for (const Quantity q : {Quantity::Hc, Quantity::A1, Quantity::B1}) {
+      chosen.push_back(
+          &*std::find_if(kSolvedRelations.begin(), kSolvedRelations.end(), [&](const SolvedRelation& f) {
+            const std::vector<Quantity> operands = OperandsOf(f.formula);
+            return f.quantity == q && std::all_of(operands.begin(), operands.end(), is_side);
+          }));
     }
     return chosen;
   }();
@@ -85,16 +84,15 @@ const std::vector<const SolvedRelation*>& FormsFromSides() {
 
 // The six lengths, in hundredths, of the triangle with legs a, b and
 // hypotenuse c (hundredths): none for a length that is no whole number of
-// hundredths.
+// hundredths (a quotient that does not end keeps its decimals).
 std::array<std::optional<long long>, kQuantityCount> LengthsOfSides(long long a, long long b, long long c) {
-  const std::array<long long, 3> sides = {a, b, c};
-  const auto side = [&sides](Quantity q) {
-    return CutDecimal::OfInteger(sides.at(static_cast<std::size_t>(IndexOf(q))));
+  const auto side = [&](Quantity q) {
+    return CutDecimal::OfInteger(q == Quantity::A ? a : q == Quantity::B ? b : c);
   };
   std::array<std::optional<long long>, kQuantityCount> lengths = {a, b, c};
   for (const SolvedRelation* form : FormsFromSides()) {
     const FormulaValue value = EvaluateExactly(form->formula, side);
-    if (value && value->exact() && value->Decimals() == 0) {
+    if (value && value->Decimals() == 0) {
       lengths[static_cast<std::size_t>(IndexOf(form->quantity))] = std::llround(value->ToDouble());
     }
   }
@@ -250,14 +248,7 @@ PracticeTask MakeTask(Pcg32& random, int row, const PracticeOptions& options,
                                       [&task](const PracticeTask& other) { return SameValues(task, other); });
     if (!repeated && IsGoodTask(task, easy)) return task;
   }
-  // The 6, 8, 10 triangle: hc = 4,8, a1 = 3,6, b1 = 6,4.
-  const auto fallback = LengthsOfSides(600, 800, 1000);
-  const GivenPair& pair = kGivenPairs[static_cast<std::size_t>(row)];
-  task.hasTriangle = true;
-  task.fault = TriangleFault::None;
-  task.firstHundredths = fallback[static_cast<std::size_t>(IndexOf(pair.first))].value();
-  task.secondHundredths = fallback[static_cast<std::size_t>(IndexOf(pair.second))].value();
-  return task;
+  return FallbackTask(row);
 }
 
 // The set's own bits seed the generator: the same code, the same tasks.
@@ -267,6 +258,17 @@ std::uint64_t SeedOf(const PracticeSet& set) {
 }
 
 }  // namespace
+
+PracticeTask FallbackTask(int row) {
+  // The 6, 8, 10 triangle: hc = 4,8, a1 = 3,6, b1 = 6,4.
+  const auto lengths = LengthsOfSides(600, 800, 1000);
+  const GivenPair& pair = kGivenPairs.at(static_cast<std::size_t>(row));
+  PracticeTask task;
+  task.listIndex = row;
+  task.firstHundredths = lengths[static_cast<std::size_t>(IndexOf(pair.first))].value();
+  task.secondHundredths = lengths[static_cast<std::size_t>(IndexOf(pair.second))].value();
+  return task;
+}
 
 std::vector<PracticeTask> TaskSequence(const PracticeSet& set, int count) {
   std::vector<PracticeTask> tasks;

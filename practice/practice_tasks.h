@@ -35,6 +35,10 @@ std::vector<PracticeTask> TasksWithRetries(const PracticeSet& set);
 // set asks for (a set's tasks are the first of these).
 std::vector<PracticeTask> TaskSequence(const PracticeSet& set, int count);
 
+// The task of a row that stands in where no drawn values make a good one:
+// its two lengths of the 6, 8, 10 triangle.
+PracticeTask FallbackTask(int row);
+
 // A given value as a textbook prints it in the regional decimal sign:
 // "6", "4,5", "2,25".
 std::string GivenValueText(long long hundredths, const RegionalSettings& settings);

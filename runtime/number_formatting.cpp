@@ -44,23 +44,18 @@ Decimal ToDecimal(Float magnitude) {
   // exact tie to the even digit.
   constexpr int kDigitsAfterFirst = std::is_same_v<Float, double> ? 14 : 6;
   std::array<char, 64> buffer{};
-  const char* end = nullptr;
 #if defined(__EMSCRIPTEN__)
   // The browser's C library writes it so (musl's printf is exact), and its
   // locale is always "C"; fmt's own precision writer would only add to the
   // modules that a phone loads.
-  end = buffer.data() + std::snprintf(buffer.data(), buffer.size(), "%.*e", kDigitsAfterFirst,
-                                      static_cast<double>(magnitude));
+  const auto written = static_cast<std::size_t>(
+      std::snprintf(buffer.data(), buffer.size(), "%.*e", kDigitsAfterFirst, static_cast<double>(magnitude)));
 #else
-  // fmt, whatever the C locale says (Qt sets the user's). The format is
-  // compiled, so only the float writer is linked, not fmt's run-time
-  // format parser with its writers for every other type.
-  if constexpr (kDigitsAfterFirst == 14) {
-    end = fmt::format_to_n(buffer.data(), buffer.size(), FMT_COMPILE("{:.14e}"), magnitude).out;
-  } else {
-    end = fmt::format_to_n(buffer.data(), buffer.size(), FMT_COMPILE("{:.6e}"), magnitude).out;
-  }
+  // fmt, whatever the C locale says (Qt sets the user's).
+  const std::size_t written =
+      fmt::format_to_n(buffer.data(), buffer.size(), "{:.{}e}", magnitude, kDigitsAfterFirst).size;
 #endif
+  const char* end = buffer.data() + written;
   // The text is "d.ddd...e+XX" (or "de+XX" with one significant digit).
   const char* p = buffer.data();
   for (; *p != 'e'; ++p) {

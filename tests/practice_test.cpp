@@ -289,6 +289,36 @@ TEST(PracticeTasks, EveryPairOccursWithinSixtyTasks) {
   }
 }
 
+// Where no drawn values make a good task, a row takes its two lengths of
+// the 6, 8, 10 triangle: hc = 4,8, a1 = 3,6, b1 = 6,4.
+TEST(PracticeTasks, TheFallbackTaskIsTheSixEightTenTriangle) {
+  const std::array<std::pair<long long, long long>, kGivenPairCount> expected = {{
+      {600, 800},   // a,b
+      {600, 1000},  // a,c
+      {600, 480},   // a,hc
+      {600, 360},   // a,a1
+      {600, 640},   // a,b1
+      {800, 1000},  // b,c
+      {800, 480},   // b,hc
+      {800, 360},   // b,a1
+      {800, 640},   // b,b1
+      {1000, 480},  // c,hc
+      {1000, 360},  // c,a1
+      {1000, 640},  // c,b1
+      {480, 360},   // hc,a1
+      {480, 640},   // hc,b1
+      {360, 640},   // a1,b1
+  }};
+  for (int row = 0; row < kGivenPairCount; ++row) {
+    const PracticeTask task = FallbackTask(row);
+    EXPECT_EQ(task.listIndex, row);
+    EXPECT_EQ(std::pair(task.firstHundredths, task.secondHundredths),
+              expected.at(static_cast<std::size_t>(row)))
+        << kGivenPairs.at(static_cast<std::size_t>(row)).listText;
+    EXPECT_TRUE(task.hasTriangle);
+  }
+}
+
 TEST(PracticeTasks, EachTaskHasARetryOfItsPairWithOtherNumbers) {
   for (const auto& [set, tasks] : ManySets()) {
     const std::vector<PracticeTask> with = TasksWithRetries(set);
