@@ -26,7 +26,7 @@ constexpr std::string_view FirstCharacters(std::string_view text, std::size_t co
 
 struct Character {
   std::string_view bytes;
-  char32_t point = 0;
+  char32_t point{};
 };
 
 // The character that begins at `at`: a lone byte, with its value as the

@@ -181,32 +181,6 @@ std::vector<Quantity> CheckedLengths() {
   return lengths;
 }
 
-// A written value, and how far rounding may have moved it from the
-// program's own.
-struct Rounded {
-  double value = 0;
-  double slack = 0;
-};
-
-// How far the rounding of its lengths may move a side of a checked
-// relation. Those relations only add and multiply.
-struct RoundingBound {
-  const std::array<double, kQuantityCount>& value;
-  const std::array<double, kQuantityCount>& slack;
-
-  Rounded Length(Quantity q) const { return {value[Index(q)], slack[Index(q)]}; }
-  static Rounded Number(int n) { return {static_cast<double>(n), 0}; }
-  static Rounded Add(Rounded x, Rounded y) { return {x.value + y.value, x.slack + y.slack}; }
-  static Rounded Sub(Rounded x, Rounded y) { return {x.value - y.value, x.slack + y.slack}; }
-  static Rounded Mul(Rounded x, Rounded y) {
-    return {x.value * y.value, x.value * y.slack + y.value * x.slack + x.slack * y.slack};
-  }
-  static Rounded Div(Rounded, Rounded) { return {}; }
-  static Rounded Negate(Rounded) { return {}; }
-  static Rounded Sqrt(Rounded) { return {}; }
-  static Rounded SingleSquare(Rounded) { return {}; }
-};
-
 }  // namespace
 
 std::string DigitNotes::CheckVerdict(const CheckDifferences& differences) const {
@@ -214,27 +188,31 @@ std::string DigitNotes::CheckVerdict(const CheckDifferences& differences) const 
     return "Двете равенства са изпълнени точно.";
   }
   const std::vector<Quantity> checked = CheckedLengths();
-  // The written lengths, and how far each may be from the program's; a
-  // given length is exact as typed.
-  std::array<double, kQuantityCount> value{};
-  std::array<double, kQuantityCount> slack{};
+  // The written lengths as the program keeps them, and as far from them as
+  // rounding to seven decimals may go; a given length is exact as typed.
+  const CutDecimal half_unit = *CutDecimal::Parse("5e-8");
+  std::array<CutDecimal, kQuantityCount> near{};
+  std::array<CutDecimal, kQuantityCount> far{};
   for (const Quantity q : checked) {
     const std::size_t i = Index(q);
-    value[i] = std::fabs(run_.kept[i].ToDouble());
-    slack[i] = run_.typed[i] ? 0 : 0.5e-7;
+    near[i] = run_.kept[i].IsNegative() ? -run_.kept[i] : run_.kept[i];
+    far[i] = run_.typed[i] ? near[i] : near[i] + half_unit;
   }
-  // The largest difference that rounding the computed lengths to seven
-  // decimals can make in each relation, and the double's own noise.
+  // The largest difference that this rounding can make in each relation:
+  // its sides only add and multiply, so each grows most where every length
+  // does. And the double's own noise.
+  const auto side = [](const Formula& formula, const std::array<CutDecimal, kQuantityCount>& lengths) {
+    return EvaluateExactly(formula, [&lengths](Quantity q) { return lengths[Index(q)]; }).value();
+  };
   std::array<double, kCheckedRelations.size()> bound{};
-  double scale = 0;
-  RoundingBound rounding{value, slack};
+  double noise = 0;
   for (std::size_t n = 0; n < kCheckedRelations.size(); ++n) {
     const RelationEquation& equation = EquationOf(kCheckedRelations[n]);
-    const Rounded left = EvaluateFormula(equation.left, rounding);
-    bound[n] = left.slack + EvaluateFormula(equation.right, rounding).slack;
-    scale = std::max(scale, left.value);
+    const CutDecimal left = side(equation.left, near);
+    bound[n] = ((side(equation.left, far) - left) + (side(equation.right, far) - side(equation.right, near)))
+                   .ToDouble();
+    noise = std::max(noise, left.ToDouble() * 1e-15);
   }
-  const double noise = scale * 1e-15;
 
   // The first arithmetic whose own differences, with the rounding on top,
   // give the printed ones.

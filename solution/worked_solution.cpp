@@ -53,12 +53,7 @@ std::string FailedOperation(RuntimeError error) {
 // катета". The names that a shorter way can take begin with an adjective.
 std::string DefiniteName(Relation relation) {
   std::string name(RelationName(relation));
-  const std::size_t space = name.find(' ');
-  const std::string_view ending = "а";
-  if (space != std::string::npos && name.compare(space - ending.size(), ending.size(), ending) == 0) {
-    name.insert(space, "та");
-  }
-  return name;
+  return name.insert(std::min(name.find(' '), name.size()), "та");
 }
 
 // Where the recipe takes a longer way to the hypotenuse than the school
