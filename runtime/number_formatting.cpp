@@ -160,6 +160,13 @@ std::string GroupedIntegerDigits(std::string_view digits, const RegionalSettings
   return text;
 }
 
+std::string SevenSignificantDigits(float value) {
+  const Decimal decimal = ToDecimal(std::fabs(value));
+  return (std::signbit(value) ? "-0." : "0.") +
+         std::string(decimal.digits.data(), static_cast<std::size_t>(decimal.count)) + "e" +
+         std::to_string(decimal.point);
+}
+
 std::string ShortestDecimal(double value) { return fmt::format(FMT_COMPILE("{}"), value); }
 
 }  // namespace rt

@@ -28,4 +28,9 @@ std::string GroupedIntegerDigits(std::string_view digits, const RegionalSettings
 // must be finite.
 std::string ShortestDecimal(double value);
 
+// A single as FormatFixed7 writes it before it rounds to seven decimals:
+// its seven significant digits, an exact tie to the even digit, as a plain
+// decimal with an exponent ("0.4540145e-1" for 0.04540144652...).
+std::string SevenSignificantDigits(float value);
+
 }  // namespace rt

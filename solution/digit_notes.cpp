@@ -7,6 +7,7 @@
 #include "model/relations.h"
 #include "model/triangle_rows.h"
 #include "numbers/decimal_text.h"
+#include "runtime/number_formatting.h"
 #include "solution/exact_form.h"
 #include "solution/exact_formula.h"
 
@@ -54,6 +55,18 @@ std::string DigitNotes::B1Change() const {
   const auto [meant_text, kept_text] =
       TellApart(MeantB1(), run_.kept[Index(Quantity::B1)], kFirstKeptDigits, settings_);
   return "вместо " + meant_text + " смята с " + kept_text;
+}
+
+std::string DigitNotes::SingleWriting(Quantity q) const {
+  const std::size_t i = Index(q);
+  if (!IsKeptSingle(q) ||
+      run_.kept[i].RoundedToDecimals(kBoxDecimals) == ValueOfBoxText(run_.texts[i], settings_)) {
+    return {};
+  }
+  const auto written = CutDecimal::Parse(SevenSignificantDigits(static_cast<float>(run_.kept[i].ToDouble())));
+  if (!written) return {};
+  return "; записва го със 7 значещи цифри, " + ShortSolutionNumber(*written, settings_) +
+         ", и чак тогава го закръглява до " + std::to_string(kBoxDecimals) + " знака след десетичния знак";
 }
 
 std::string DigitNotes::SquareChange() const {
@@ -130,8 +143,11 @@ std::string DigitNotes::BoxNote(Quantity q) const {
   const std::string exact = ExactValue(q);
   const std::string opening = exact.empty() ? "При точно пресмятане " + Symbol(q) + " не може да се изчисли"
                                             : "При точно пресмятане " + Symbol(q) + " " + exact;
+  // b1's box is its single written with seven significant digits first,
+  // which the note says where that moves the digit.
+  const std::string writing = cause == DigitCause::Written15 ? std::string() : SingleWriting(q);
   return opening + "; програмата показва " + SolutionBoxText(box, settings_) + ", защото " +
-         Reason(cause, q) + ".";
+         Reason(cause, q) + writing + ".";
 }
 
 std::string DigitNotes::ExactStop(Quantity q) const {

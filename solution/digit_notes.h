@@ -70,6 +70,9 @@ class DigitNotes {
   CutDecimal MeantB1() const;
   std::string B1Change() const;
   std::string SquareChange() const;
+  // Where b1's box is not its kept single rounded at once: the program
+  // writes a single with seven significant digits first.
+  std::string SingleWriting(Quantity q) const;
 
   const Run& run_;
   const RowReplay& replay_;

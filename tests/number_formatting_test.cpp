@@ -1,5 +1,7 @@
 #include "runtime/number_formatting.h"
 
+#include "numbers/cut_decimal.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -138,6 +140,26 @@ INSTANTIATE_TEST_SUITE_P(
                                "340,282,300,000,000,000,000,000,000,000,000,000,000.0000000"},
                     SingleCase{"BulgarianSingle", 6.4f, BulgarianSettings(), "6,4000000"}),
     [](const auto& info) { return info.param.name; });
+
+// A single as it is written before its rounding to seven decimals: seven
+// significant digits, an exact tie to the even digit (values from Python's
+// decimal on the single's exact value).
+TEST(SevenSignificantDigits, WritesASinglesDigitsBeforeTheDecimalsRounding) {
+  const std::pair<float, const char*> cases[] = {
+      {0.0454014465f, "0.04540145"},
+      {1024.0625f, "1024.062"},
+      {1024.1875f, "1024.188"},
+      {3.2f, "3.2"},
+      {16777217.0f, "16777220"},
+      {0.0f, "0"},
+      {-2.5f, "-2.5"},
+  };
+  for (const auto& [value, expected] : cases) {
+    const auto read = CutDecimal::Parse(SevenSignificantDigits(value));
+    ASSERT_TRUE(read.has_value()) << SevenSignificantDigits(value);
+    EXPECT_EQ(*read, *CutDecimal::Parse(expected)) << SevenSignificantDigits(value);
+  }
+}
 
 }  // namespace
 }  // namespace rt

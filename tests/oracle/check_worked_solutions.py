@@ -155,12 +155,14 @@ class Checker:
         if value is None:
             return False
         if name == "b1" and stage != "exact":
-            # The box shows b1's single value with seven significant digits,
-            # and never more than seven decimals.
+            # The box shows b1's single value written with seven significant
+            # digits (an exact tie to the even digit), then rounded half away
+            # from zero to seven decimals.
             shown = Decimal(program_replay.single(float(value)))
-            whole = len(str(abs(int(shown)))) if abs(shown) >= 1 else 0
-            unit = Decimal(1).scaleb(max(whole - 7, -7))
-            return shown.quantize(unit, rounding=decimal.ROUND_HALF_EVEN) == Decimal(box)
+            if shown == 0:
+                return Decimal(box) == 0
+            seven = shown.quantize(Decimal(1).scaleb(shown.adjusted() - 6), rounding=decimal.ROUND_HALF_EVEN)
+            return seven.quantize(Decimal("1e-7"), rounding=decimal.ROUND_HALF_UP) == Decimal(box)
         written = Decimal(box)
         return abs(value - written) <= Decimal("0.5e-7") + abs(written) * Decimal("1e-15")
 
