@@ -1,5 +1,6 @@
 #include "numbers/surd_text.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -72,10 +73,9 @@ std::string SurdForm(const SurdValue& value, const RegionalSettings& settings) {
 }
 
 bool SaysMoreThanDecimal(const Surd& value) {
-  for (const auto& [radicand, coefficient] : value.terms) {
-    if (radicand != 1 || !IsFiniteDecimal(denominator(coefficient))) return true;
-  }
-  return false;
+  return std::any_of(value.terms.begin(), value.terms.end(), [](const auto& term) {
+    return term.first != 1 || !IsFiniteDecimal(denominator(term.second));
+  });
 }
 
 }  // namespace rt

@@ -71,7 +71,7 @@ std::string ShorterRoute(int listIndex, Quantity q) {
     for (const Quantity operand : OperandsOf(formula)) last = std::max(last, known[Index(operand)]);
     return last;
   };
-  const auto step =
+  const RowStep* const step =
       std::find_if(row.steps.begin(), row.steps.end(), [q](const RowStep& s) { return s.quantity == q; });
   if (step == row.steps.end()) return {};
   for (const SolvedRelation& form : kSolvedRelations) {

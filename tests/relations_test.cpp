@@ -61,6 +61,7 @@ TEST(RelationsTest, EquationsReadAsTheBooksWriteThem) {
   };
   for (const auto& [relation, text] : written) EXPECT_EQ(RelationFormula(relation), text);
   std::vector<Relation> listed;
+  listed.reserve(kRelationEquations.size());
   for (const RelationEquation& equation : kRelationEquations) listed.push_back(equation.relation);
   EXPECT_EQ(listed.size(), 8U);
   std::sort(listed.begin(), listed.end());
@@ -125,8 +126,9 @@ TEST(RelationsTest, QuadraticsComeFromTwoRelations) {
   }
   for (int k = 0; k < kGivenPairCount; ++k) {
     const RowStep& step = RowOf(k).steps[0];
-    const auto origin = std::find_if(kQuadraticOrigins.begin(), kQuadraticOrigins.end(),
-                                     [&](const QuadraticOrigin& o) { return o.quadratic == step.relation; });
+    const QuadraticOrigin* const origin =
+        std::find_if(kQuadraticOrigins.begin(), kQuadraticOrigins.end(),
+                     [&](const QuadraticOrigin& o) { return o.quadratic == step.relation; });
     EXPECT_EQ(origin != kQuadraticOrigins.end(), RowOf(k).quadratic.has_value()) << k;
     if (origin == kQuadraticOrigins.end()) continue;
     const RelationEquation& first = EquationOf(origin->first);
