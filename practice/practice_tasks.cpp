@@ -121,12 +121,7 @@ std::optional<std::pair<long long, long long>> FromTriple(Pcg32& random, int row
   if (random.Chance(1, 2)) std::swap(p, q);
   // The scale: 0,5 to 6 in tenths, or whole for easy tasks.
   const long long scale = easy ? kHundred * random.Between(1, 4) : 10LL * random.Between(5, 60);
-  const auto lengths = LengthsOfSides(scale * p, scale * q, scale * r);
-  const GivenPair& pair = kGivenPairs[static_cast<std::size_t>(row)];
-  const auto& first = lengths[static_cast<std::size_t>(IndexOf(pair.first))];
-  const auto& second = lengths[static_cast<std::size_t>(IndexOf(pair.second))];
-  if (!first || !second) return std::nullopt;
-  return std::pair{*first, *second};
+  return ValuesOfTriangle(row, scale * p, scale * q, scale * r);
 }
 
 // Two values drawn for the row's condition, met or (for a task with no
@@ -258,6 +253,16 @@ std::uint64_t SeedOf(const PracticeSet& set) {
 }
 
 }  // namespace
+
+std::optional<std::pair<long long, long long>> ValuesOfTriangle(int row, long long a, long long b,
+                                                                long long c) {
+  const auto lengths = LengthsOfSides(a, b, c);
+  const GivenPair& pair = kGivenPairs.at(static_cast<std::size_t>(row));
+  const auto& first = lengths[static_cast<std::size_t>(IndexOf(pair.first))];
+  const auto& second = lengths[static_cast<std::size_t>(IndexOf(pair.second))];
+  if (!first || !second) return std::nullopt;
+  return std::pair{*first, *second};
+}
 
 PracticeTask FallbackTask(int row) {
   // The 6, 8, 10 triangle: hc = 4,8, a1 = 3,6, b1 = 6,4.

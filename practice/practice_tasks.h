@@ -35,6 +35,12 @@ std::vector<PracticeTask> TasksWithRetries(const PracticeSet& set);
 // set asks for (a set's tasks are the first of these).
 std::vector<PracticeTask> TaskSequence(const PracticeSet& set, int count);
 
+// The row's two values, in hundredths, of the triangle with legs a, b and
+// hypotenuse c (hundredths); none where either is no whole number of
+// hundredths.
+std::optional<std::pair<long long, long long>> ValuesOfTriangle(int row, long long a, long long b,
+                                                                long long c);
+
 // The task of a row that stands in where no drawn values make a good one:
 // its two lengths of the 6, 8, 10 triangle.
 PracticeTask FallbackTask(int row);

@@ -319,6 +319,18 @@ TEST(PracticeTasks, TheFallbackTaskIsTheSixEightTenTriangle) {
   }
 }
 
+// A scaled triple gives a row's values only where both are whole
+// hundredths: 7, 24, 25 at 0,6 has a = 4,2 but hc = 4,2·14,4/15 = 4,032
+// and a1 = 4,2²/15 = 1,176; at 0,5 hc = 3,36 and b1 = 11,52 (by hand).
+TEST(PracticeTasks, ATripleGivesARowsValuesOnlyWhereBothAreWholeHundredths) {
+  EXPECT_EQ(ValuesOfTriangle(2, 420, 1440, 1500), std::nullopt);              // a,hc
+  EXPECT_EQ(ValuesOfTriangle(12, 420, 1440, 1500), std::nullopt);             // hc,a1: neither
+  EXPECT_EQ(ValuesOfTriangle(0, 420, 1440, 1500), std::pair(420LL, 1440LL));  // a,b
+  EXPECT_EQ(ValuesOfTriangle(2, 350, 1200, 1250), std::pair(350LL, 336LL));
+  EXPECT_EQ(ValuesOfTriangle(8, 350, 1200, 1250), std::pair(1200LL, 1152LL));  // b,b1
+  EXPECT_EQ(ValuesOfTriangle(3, 420, 1440, 1500), std::nullopt);               // a,a1: a1 = 1,176
+}
+
 TEST(PracticeTasks, EachTaskHasARetryOfItsPairWithOtherNumbers) {
   for (const auto& [set, tasks] : ManySets()) {
     const std::vector<PracticeTask> with = TasksWithRetries(set);
